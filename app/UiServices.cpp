@@ -1,0 +1,112 @@
+#include "app/UiServices.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPalette>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+UiServices *installed = nullptr;
+}
+
+UiServices &UiServices::current()
+{
+    static QtUiServices qtServices;
+    return installed ? *installed : qtServices;
+}
+
+void UiServices::install(UiServices *services)
+{
+    installed = services;
+}
+
+UiServices::Answer QtUiServices::message(QWidget *parent, const QString &text, int styleCode,
+                                         const QString &title)
+{
+    QMessageBox box(parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
+    switch (styleCode & 0xF0) {
+    case 16: box.setIcon(QMessageBox::Critical); break;
+    case 32: box.setIcon(QMessageBox::Question); break;
+    case 48: box.setIcon(QMessageBox::Warning); break;
+    case 64: box.setIcon(QMessageBox::Information); break;
+    default: break;
+    }
+    if ((styleCode & 0x0F) == 3) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::Cancel);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return Yes;
+    case QMessageBox::No: return No;
+    case QMessageBox::Cancel: return Cancel;
+    default: return OK;
+    }
+}
+
+QString QtUiServices::openFile(QWidget *parent, const QString &title, const QString &startFolder,
+                               const QString &filter)
+{
+    return QFileDialog::getOpenFileName(parent, title, startFolder, filter);
+}
+
+QString QtUiServices::saveFile(QWidget *parent, const QString &title, const QString &prompt,
+                               const QString &startFolder, const QString &suggestedName,
+                               const QString &filter)
+{
+    QFileDialog dialog(parent, title, startFolder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!prompt.isEmpty())
+        dialog.setLabelText(QFileDialog::FileName, prompt);
+    dialog.selectFile(suggestedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtUiServices::pageSetup(QWidget *parent, QPrinter *printer)
+{
+    QPageSetupDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtUiServices::printDialog(QWidget *parent, QPrinter *printer)
+{
+    QPrintDialog dialog(printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool QtUiServices::openUrl(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+bool QtUiServices::darkAppearance()
+{
+    // Qt 6.4 has no colour-scheme query: judge by the window colour's lightness.
+    return QApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+QString QtUiServices::localeName()
+{
+    return QLocale::system().name();
+}
+
+QString QtUiServices::osVersion()
+{
+    // Linux has no OS version of the kind the icon-set choice asks for; the newer
+    // icon set is the one to use, so report a version from which it applies.
+    return QStringLiteral("12.0.0");
+}

@@ -1,0 +1,28 @@
+#include "core/ClozeDataClass.h"
+
+ClozeDataClass::ClozeDataClass()
+    : WordStatus(1, false), Words(1), WordPositions(1, 0), TaggedWords(1), EditedWords(1)
+{
+}
+
+void ClozeDataClass::Reset()
+{
+    TotalWordCount = 0;
+    RemovedWordCount = 0;
+    SelectedWordCount = 0;
+
+    Randomize = 3;
+    DummyWordCount = 0.0;
+    MissingWordDisplayOptions = 0;
+
+    Words.resize(1);
+    WordPositions.resize(1);
+    TaggedWords.resize(1);
+    WordStatus.resize(1);
+    EditedWords.resize(1);
+    Words[0].clear();
+    WordPositions[0] = 0;
+    TaggedWords[0].clear();
+    WordStatus[0] = false;
+    EditedWords[0].clear();
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/ClozeDataClass.h"
+#include "core/PrintDataClass.h"
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+// Program-wide state shared by every window. Each variable starts with the zero value
+// of its type (none, false, 0); the application's open event creates the passage
+// objects. Functions of this namespace that need widgets (messages, the picture
+// chooser, the Windows menu) are declared in app/.
+namespace Globals {
+
+extern std::shared_ptr<ClozeDataClass> ClozeData;            // the open document
+extern std::shared_ptr<ClozeDataClass> SampleClozeData;      // the sample document
+extern std::shared_ptr<ClozeDataClass> ReadabilityClozeData; // readability worksheet copy
+extern std::shared_ptr<PrintDataClass> PrintData;            // worksheet texts that are printed
+extern std::shared_ptr<PrintDataClass> SamplePrintData;      // the style's default texts
+
+extern QImage ClipArt;        // the document picture; null means none
+extern QString lastdir;       // folder of the last open/save/export dialog; empty means none
+extern bool EditingCustomList;
+extern bool UseDefaultInstructions;
+extern bool printborder;
+extern bool numwords;
+extern int64_t toolbarthemetype; // 1 the newer icon set, 0 the classic set
+
+// The three worksheet text formats: 0 header (titles), 1 instructions,
+// 2 body (passage, author line, word list, page header).
+extern std::array<QString, 3> TextFont;
+extern std::array<int64_t, 3> TextSize;
+extern std::array<bool, 3> TextBold;
+extern std::array<bool, 3> TextItalic;
+extern std::array<bool, 3> TextUnderline;
+extern int64_t TextTabCount; // word-list columns on a worksheet
+
+// Creates the three passage objects if they do not exist yet (the open event does
+// this; tests call it too).
+void CreatePassageObjects();
+
+} // namespace Globals
