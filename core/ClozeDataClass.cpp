@@ -15,6 +15,14 @@ void ClozeDataClass::Reset()
     DummyWordCount = 0.0;
     MissingWordDisplayOptions = 0;
 
+    ClearTokens();
+}
+
+void ClozeDataClass::ClearTokens()
+{
+    TotalWordCount = 0;
+    RemovedWordCount = 0;
+    SelectedWordCount = 0;
     Words.resize(1);
     WordPositions.resize(1);
     TaggedWords.resize(1);

@@ -30,4 +30,8 @@ public:
     // Empties the passage and sets the player options to their reset values
     // (Randomize 3). The object stays the same object.
     void Reset();
+
+    // Empties the tokens, candidate words and the three counts, keeping the player
+    // options. Readers use it to start from (or return to) an empty passage.
+    void ClearTokens();
 };

@@ -38,6 +38,22 @@ extern std::array<bool, 3> TextItalic;
 extern std::array<bool, 3> TextUnderline;
 extern int64_t TextTabCount; // word-list columns on a worksheet
 
+// Word tests. A token is a word when it is not the end-of-line token (one line feed)
+// and not exactly one separator character (blanks, commas, brackets, colons,
+// semicolons, full stops, exclamation and question marks, double quotes). Every text
+// of two or more characters is a word.
+bool IsWord(const QString &text);
+// True for one code point c that is a word character (not a separator, not a line feed).
+bool IsWordChar(char32_t c);
+// True exactly for ) : ; , . ! ? and the closing quotes U+201D and U+2019.
+bool IsTrailingPunctuation(const QString &text);
+// True exactly for the quotation mark U+0022 and the apostrophe U+0027.
+bool IsStraightQuote(const QString &text);
+// "1" for true, "0" for false: how the program's text files store booleans.
+QString Boolean2String(bool value);
+// True when the text, with white space trimmed from both ends, is "1".
+bool String2Boolean(const QString &text);
+
 // Creates the three passage objects if they do not exist yet (the open event does
 // this; tests call it too).
 void CreatePassageObjects();

@@ -30,6 +30,33 @@ private slots:
         QCOMPARE(d.MissingWordDisplayOptions, 0);
         QCOMPARE(d.Words.size(), 1);
     }
+    void clearTokensKeepsPlayerOptions()
+    {
+        ClozeDataClass d;
+        d.Words << "Hi";
+        d.EditedWords << "Hi";
+        d.TaggedWords << "Hi";
+        d.WordStatus << true;
+        d.WordPositions << 1;
+        d.TotalWordCount = 1;
+        d.RemovedWordCount = 1;
+        d.SelectedWordCount = 1;
+        d.Randomize = 2;
+        d.DummyWordCount = 4.0;
+        d.MissingWordDisplayOptions = 1;
+        d.ClearTokens();
+        QCOMPARE(d.TotalWordCount, 0);
+        QCOMPARE(d.RemovedWordCount, 0);
+        QCOMPARE(d.SelectedWordCount, 0);
+        QCOMPARE(d.Words.size(), 1);
+        QCOMPARE(d.EditedWords.size(), 1);
+        QCOMPARE(d.TaggedWords.size(), 1);
+        QCOMPARE(d.WordStatus.size(), 1);
+        QCOMPARE(d.WordPositions.size(), 1);
+        QCOMPARE(d.Randomize, 2);
+        QCOMPARE(d.DummyWordCount, 4.0);
+        QCOMPARE(d.MissingWordDisplayOptions, 1);
+    }
     void passageObjectsAreIndependent()
     {
         Globals::CreatePassageObjects();

@@ -1,0 +1,719 @@
+#include "app/App.h"
+
+#include "app/AboutWindow.h"
+#include "app/EditCommands.h"
+#include "app/ExportCommands.h"
+#include "app/FileTypes.h"
+#include "app/GlobalsUi.h"
+#include "app/MainMenuBar.h"
+#include "app/PageSetupText.h"
+#include "app/Preferences.h"
+#include "app/StartupRules.h"
+#include "app/Toolbar1.h"
+#include "app/UiServices.h"
+#include "core/ClozeDocument.h"
+#include "core/Globals.h"
+#include "core/OldClozeImport.h"
+#include "core/SampleDocuments.h"
+#include "core/TextFiles.h"
+#include "core/ResourceFolder.h"
+#include "core/Tokenizer.h"
+#include "editing/ListEditorWindow.h"
+#include "editing/MainWindow.h"
+#include "editing/PlayerOptionsWindow.h"
+#include "editing/RemoveNthWindow.h"
+#include "editing/RemoveSelectedWindow.h"
+#include "editing/TextEditorWindow.h"
+#include "layout/LayoutEditorWindow.h"
+#include "printing/Printing.h"
+#include "printing/dialogs/PrintPreviewWindow.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPrinter>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QUrl>
+
+App::App(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+    // Version data and names, handed to the framework.
+    setApplicationName(QStringLiteral("Oblenta"));
+    setApplicationVersion(ShortVersion());
+    // Interface texts in the user's language, before the menu bar fetches its captions.
+    loadTranslation(Globals::FindLocale());
+    // The menu bar becomes the application's menu bar (the main window shows it).
+    MainMenuBar::instance();
+    // Qt has no enabling event before a shortcut acts: watch for shortcut keys.
+    installEventFilter(this);
+}
+
+App::~App()
+{
+    removeEventFilter(this);
+}
+
+App *App::instance()
+{
+    return qobject_cast<App *>(QCoreApplication::instance());
+}
+
+QString App::ShortVersion()
+{
+    return QStringLiteral("3.1.5");
+}
+
+QString App::LongVersion()
+{
+    return QStringLiteral("Oblenta 3.1.5, copyright 2024 the Oblenta developers");
+}
+
+QString App::PackageInfo()
+{
+    return QStringLiteral("Oblenta");
+}
+
+QString App::GetVersion()
+{
+    return QString::number(MajorVersion);
+}
+
+MainMenuBar *App::MenuBar() const
+{
+    return MainMenuBar::instance();
+}
+
+// ---------------------------------------------------------------- start-up
+
+void App::BindHandlers()
+{
+    MainMenuBar *bar = MenuBar();
+    // The handler table, in its order.
+    bar->bind(QStringLiteral("WindowsCurrent"), [this](int i) { WindowsCurrent_Action(i); });
+    bar->bind(QStringLiteral("FileNewCloze"), [this](int) { FileNewCloze_Action(); });
+    bar->bind(QStringLiteral("FileSaveCloze"), [this](int) { FileSaveCloze_Action(); });
+    bar->bind(QStringLiteral("FileSaveClozeAs"), [this](int) { FileSaveClozeAs_Action(); });
+    bar->bind(QStringLiteral("FileOpenCloze"), [this](int) { FileOpenCloze_Action(); });
+    bar->bind(QStringLiteral("ClozeEditResetSelections"), [this](int) { ClozeEditResetSelections_Action(); });
+    bar->bind(QStringLiteral("FileOpenText"), [this](int) { FileOpenText_Action(); });
+    bar->bind(QStringLiteral("ClozeEditRemoveSelectedWords"), [this](int) { ClozeEditRemoveSelectedWords_Action(); });
+    bar->bind(QStringLiteral("ClozeEditRemoveEveryNthWord"), [this](int) { ClozeEditRemoveEveryNthWord_Action(); });
+    bar->bind(QStringLiteral("ClozeEditEditClozeText"), [this](int) { ClozeEditEditClozeText_Action(); });
+    bar->bind(QStringLiteral("CustomListsNewList"), [this](int) { CustomListsNewList_Action(); });
+    bar->bind(QStringLiteral("CustomListsEditList"), [this](int) { CustomListsEditList_Action(); });
+    bar->bind(QStringLiteral("CustomListsUseList"), [this](int) { CustomListsUseList_Action(); });
+    bar->bind(QStringLiteral("ExportPassage"), [this](int) { ExportPassage_Action(); });
+    bar->bind(QStringLiteral("ExportPassageWordList"), [this](int) { ExportPassageWordList_Action(); });
+    bar->bind(QStringLiteral("ExportPassageAnswers"), [this](int) { ExportPassageAnswers_Action(); });
+    bar->bind(QStringLiteral("AppleAboutOblenta"), [this](int) { AppleAboutOblenta_Action(); });
+    bar->bind(QStringLiteral("FileImportOldClozeFiles"), [this](int) { FileImportOldClozeFiles_Action(); });
+    bar->bind(QStringLiteral("ClozeEditPlayerOptions"), [this](int) { ClozeEditPlayerOptions_Action(); });
+    bar->bind(QStringLiteral("ExportCustomList"), [this](int) { ExportCustomList_Action(); });
+    bar->bind(QStringLiteral("FilePageSetup"), [this](int) { FilePageSetup_Action(); });
+    bar->bind(QStringLiteral("FilePrintCloze"), [this](int) { FilePrintCloze_Action(); });
+    bar->bind(QStringLiteral("HelpOblentaHelp"), [this](int) { HelpOblentaHelp_Action(); });
+    bar->bind(QStringLiteral("SaveAsHTMLNoWordList"), [this](int) { SaveAsHTMLNoWordList_Action(); });
+    bar->bind(QStringLiteral("SaveAsHTMLWithWordList"), [this](int) { SaveAsHTMLWithWordList_Action(); });
+    bar->bind(QStringLiteral("SaveAsHTMLAnswers"), [this](int) { SaveAsHTMLAnswers_Action(); });
+    // The platform's quit item and the standard editing commands.
+    bar->bind(QStringLiteral("FileQuit"), [this](int) { Quit(); });
+    bar->bind(QStringLiteral("EditUndo"), [](int) { EditCommands::perform(EditCommands::Undo); });
+    bar->bind(QStringLiteral("EditCut"), [](int) { EditCommands::perform(EditCommands::Cut); });
+    bar->bind(QStringLiteral("EditCopy"), [](int) { EditCommands::perform(EditCommands::Copy); });
+    bar->bind(QStringLiteral("EditPaste"), [](int) { EditCommands::perform(EditCommands::Paste); });
+    bar->bind(QStringLiteral("EditClear"), [](int) { EditCommands::perform(EditCommands::Clear); });
+    // Every menu (and submenu) is brought up to date before it shows.
+    for (QAction *a : bar->allItems()) {
+        if (QMenu *m = a->menu())
+            connect(m, &QMenu::aboutToShow, this, &App::Event_EnableMenuItems, Qt::UniqueConnection);
+    }
+}
+
+void App::StartUp(const QStringList &documents)
+{
+    BindHandlers();
+    // The main window, the default window, is created last.
+    MainWindow::instance();
+    QTimer::singleShot(0, this, [this, documents]() {
+        Event_Open();
+        for (const QString &d : documents)
+            Event_OpenDocument(d);
+        if (documents.isEmpty())
+            EnableMenuItems();
+    });
+}
+
+void App::Event_Open()
+{
+    if (m_openRan)
+        return;
+    m_openRan = true;
+    Preferences::InitPreferences();
+    Globals::ClozeData = std::make_shared<ClozeDataClass>();
+    Globals::SampleClozeData = std::make_shared<ClozeDataClass>();
+    Globals::ReadabilityClozeData = std::make_shared<ClozeDataClass>();
+
+    MainWindow *w = MainWindow::instance();
+    if (QScreen *screen = primaryScreen())
+        StartupRules::PlaceMainWindow(w, screen->availableGeometry());
+
+    Globals::toolbarthemetype =
+        StartupRules::CompareVersions(UiServices::current().osVersion(), QStringLiteral("12.0.0")) >= 0 ? 1 : 0;
+
+    LoadSampleCloze();
+
+    w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void App::Event_OpenDocument(const QString &file)
+{
+    if (file.isEmpty()) {
+        EnableMenuItems();
+        return;
+    }
+    // A document handed over while the open document has unsaved changes asks first.
+    if (!AskToSaveChanges())
+        return;
+    NewCloze();
+    const bool read = LoadCloze(file, *Globals::ClozeData);
+    // Only a document the reader accepted becomes the current file: a later Save
+    // must never overwrite a file that could not be read.
+    if (read && Globals::ClozeData->TotalWordCount >= 3) {
+        AdoptFile(file);
+        if (MainWindow::exists())
+            MainWindow::instance()->UpdateDisplay();
+    }
+    EnableMenuItems();
+}
+
+void App::Event_Close()
+{
+    Preferences::WritePreferencesFile(/*showErrorWithTextTable=*/false);
+}
+
+bool App::Quit()
+{
+    if (MainWindow::exists()) {
+        MainWindow *w = MainWindow::instance();
+        if (w->isVisible() && !w->close())
+            return false; // the close prompt kept the program open
+    }
+    closeAllWindows();
+    QCoreApplication::quit();
+    return true;
+}
+
+bool App::event(QEvent *e)
+{
+    if (e->type() == QEvent::FileOpen) {
+        Event_OpenDocument(static_cast<QFileOpenEvent *>(e)->file());
+        return true;
+    }
+    return QApplication::event(e);
+}
+
+bool App::eventFilter(QObject *watched, QEvent *e)
+{
+    // Before a shortcut acts, bring the menus up to date so a disabled command
+    // cannot run from its key.
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto *k = static_cast<QKeyEvent *>(e);
+        if (k->modifiers() & Qt::ControlModifier)
+            Event_EnableMenuItems();
+    }
+    return QApplication::eventFilter(watched, e);
+}
+
+// ---------------------------------------------------------------- menu enabling
+
+void App::EnableMenuItems()
+{
+    if (App *a = instance())
+        a->Event_EnableMenuItems();
+}
+
+void App::Event_EnableMenuItems()
+{
+    if (m_inEnabling || !MainMenuBar::exists())
+        return;
+    m_inEnabling = true;
+    MainMenuBar *bar = MenuBar();
+
+    // Automatic state first: the menu titles enabled, every other item as its
+    // automatic-enabling flag says.
+    for (QAction *a : bar->allItems()) {
+        if (bar->actions().contains(a))
+            a->setEnabled(true);
+        else
+            a->setEnabled(MainMenuBar::isAutoEnabled(a));
+    }
+    // The focused text field enables the editing commands it can carry out.
+    bar->EditUndo()->setEnabled(EditCommands::canPerform(EditCommands::Undo));
+    bar->EditCut()->setEnabled(EditCommands::canPerform(EditCommands::Cut));
+    bar->EditCopy()->setEnabled(EditCommands::canPerform(EditCommands::Copy));
+    bar->EditPaste()->setEnabled(EditCommands::canPerform(EditCommands::Paste));
+    bar->EditClear()->setEnabled(EditCommands::canPerform(EditCommands::Clear));
+
+    // The rules.
+    bar->AppleAboutOblenta()->setEnabled(true);
+    bar->HelpOblentaHelp()->setEnabled(true);
+    bar->FileNewCloze()->setEnabled(true);
+    bar->FileOpenCloze()->setEnabled(true);
+    bar->FileOpenText()->setEnabled(true);
+    bar->FilePageSetup()->setEnabled(true);
+    bar->ClozeEditEditClozeText()->setEnabled(true);
+    bar->CustomListsNewList()->setEnabled(true);
+    bar->CustomListsEditList()->setEnabled(true);
+
+    if (Globals::ClozeData) {
+        const ClozeDataClass &d = *Globals::ClozeData;
+        Toolbar1 *tb = MainWindow::exists() ? MainWindow::instance()->Toolbar12 : nullptr;
+        const bool hasGaps = d.SelectedWordCount > 0;
+        if (tb && tb->TBReset)
+            tb->TBReset->setEnabled(hasGaps);
+        bar->ClozeEditResetSelections()->setEnabled(hasGaps);
+        const bool hasSource = !ClozeFile.isEmpty() || TextLoaded;
+        bar->FileSaveClozeAs()->setEnabled(hasSource);
+        bar->FileSaveAsHTML()->setEnabled(hasSource);
+        bar->FileSaveCloze()->setEnabled(ClozeModified);
+        if (tb && tb->TBSave)
+            tb->TBSave->setEnabled(ClozeModified);
+        const bool hasTokens = d.TotalWordCount > 0;
+        if (hasTokens) {
+            bar->ClozeEditRemoveEveryNthWord()->setEnabled(true);
+            if (tb && tb->TBNth)
+                tb->TBNth->setEnabled(true);
+        }
+        bar->ClozeEditRemoveSelectedWords()->setEnabled(hasTokens);
+        if (tb && tb->TBWord)
+            tb->TBWord->setEnabled(hasTokens);
+        bar->CustomListsUseList()->setEnabled(hasTokens);
+        bar->ClozeEditPlayerOptions()->setEnabled(hasTokens);
+        bar->ExportPassage()->setEnabled(hasTokens);
+        bar->ExportPassageAnswers()->setEnabled(hasTokens);
+        bar->ExportPassageWordList()->setEnabled(hasTokens);
+    }
+    bar->ExportCustomList()->setEnabled(Globals::EditingCustomList);
+    for (QAction *entry : bar->WindowsCurrentItems())
+        entry->setEnabled(true);
+
+    // An item inside a disabled submenu is disabled too: Qt would still run it from
+    // its shortcut.
+    for (QAction *a : bar->allItems()) {
+        if (QMenu *m = a->menu()) {
+            if (!a->isEnabled()) {
+                for (QAction *child : m->actions())
+                    child->setEnabled(false);
+            }
+        }
+    }
+    m_inEnabling = false;
+}
+
+// ---------------------------------------------------------------- menu handlers
+
+bool App::WindowsCurrent_Action(int index)
+{
+    QAction *entry = MenuBar()->WindowsCurrent(index);
+    if (!entry)
+        return false;
+    const QString text = entry->text();
+    if (text.compare(QStringLiteral("Main Cloze Window"), Qt::CaseInsensitive) == 0) {
+        MainWindow *w = MainWindow::instance();
+        w->show();
+        w->raise();
+        w->activateWindow();
+        return true;
+    }
+    // Top-level windows, frontmost first as far as Qt knows: the active window,
+    // then the others in creation order.
+    QList<QWidget *> windows;
+    if (QWidget *active = activeWindow())
+        windows << active;
+    for (QWidget *w : topLevelWidgets()) {
+        if (!windows.contains(w))
+            windows << w;
+    }
+    for (QWidget *w : windows) {
+        if (w->isVisible() && w->windowTitle().compare(text, Qt::CaseInsensitive) == 0) {
+            w->show();
+            w->raise();
+            w->activateWindow();
+            break;
+        }
+    }
+    return false;
+}
+
+bool App::FileNewCloze_Action() { NewClozeFile(); return false; }
+bool App::FileSaveCloze_Action() { SaveClozeFile(); return false; }
+bool App::FileSaveClozeAs_Action() { SaveClozeFileAs(); return false; }
+bool App::FileOpenCloze_Action() { OpenClozeFile(false); return false; }
+bool App::FileImportOldClozeFiles_Action() { OpenClozeFile(true); return false; }
+bool App::FileOpenText_Action() { OpenTextFile(); return false; }
+bool App::FilePageSetup_Action() { GetPageSetup(); return false; }
+
+bool App::ClozeEditResetSelections_Action()
+{
+    MainWindow::instance()->ResetWords();
+    return false;
+}
+
+bool App::ClozeEditRemoveSelectedWords_Action()
+{
+    RemoveSelectedWindow::ShowModalWithin(MainWindow::instance());
+    return false;
+}
+
+bool App::ClozeEditRemoveEveryNthWord_Action()
+{
+    if (!Globals::ClozeData || Globals::ClozeData->TotalWordCount <= 0) {
+        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, kMsg11(), 0);
+        return false;
+    }
+    RemoveNthWindow::ShowModalWithin(MainWindow::instance());
+    return false;
+}
+
+bool App::ClozeEditEditClozeText_Action()
+{
+    TextEditorWindow::instance()->ShowWindow();
+    return false;
+}
+
+bool App::CustomListsNewList_Action()
+{
+    ListEditorWindow::instance()->ShowWindow();
+    return false;
+}
+
+bool App::CustomListsEditList_Action()
+{
+    MainWindow::instance()->EditList();
+    return false;
+}
+
+bool App::CustomListsUseList_Action()
+{
+    MainWindow::instance()->UseList();
+    return false;
+}
+
+bool App::ExportPassage_Action() { ExportFile(QStringLiteral("Passage")); return false; }
+bool App::ExportPassageWordList_Action() { ExportFile(QStringLiteral("Passage and Word List")); return false; }
+bool App::ExportPassageAnswers_Action() { ExportFile(QStringLiteral("Answers")); return false; }
+
+bool App::SaveAsHTMLNoWordList_Action() { Globals::clozesavehtmlstat(QStringLiteral("Passage")); return false; }
+bool App::SaveAsHTMLWithWordList_Action() { Globals::clozesavehtmlstat(QStringLiteral("Passage Wordlist")); return false; }
+bool App::SaveAsHTMLAnswers_Action() { Globals::clozesavehtmlstat(QStringLiteral("Answers")); return false; }
+
+bool App::ExportCustomList_Action()
+{
+    ExportCommands::ExportCustomList();
+    return false;
+}
+
+bool App::AppleAboutOblenta_Action()
+{
+    AboutWindow::ShowWindow();
+    return false;
+}
+
+bool App::ClozeEditPlayerOptions_Action()
+{
+    PlayerOptionsWindow::ShowModalWithin(MainWindow::instance());
+    return false;
+}
+
+bool App::FilePrintCloze_Action()
+{
+    LayoutEditorWindow::ShowModal();
+    return false;
+}
+
+QString App::ManualFileName(const QString &languageCode)
+{
+    const QString code = languageCode.toUpper();
+    if (code == QLatin1String("ES"))
+        return QStringLiteral("ClozeManualV3ES.pdf");
+    if (code == QLatin1String("FR"))
+        return QStringLiteral("ClozeManualV3FR.pdf");
+    if (code == QLatin1String("DE"))
+        return QStringLiteral("ClozeManualV3DE.pdf");
+    return QStringLiteral("ClozeManualV3.pdf");
+}
+
+bool App::HelpOblentaHelp_Action()
+{
+    const QString path = ResourceFolder::filePath(ManualFileName(Globals::FindLocale()));
+    if (!QFileInfo::exists(path)) {
+        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
+                                      QStringLiteral("The manual could not be found: ")
+                                          + QFileInfo(path).fileName(),
+                                      48);
+        return false;
+    }
+    UiServices::current().openUrl(QUrl::fromLocalFile(path));
+    return false;
+}
+
+// ---------------------------------------------------------------- document commands
+
+bool App::AskToSaveChanges()
+{
+    if (!ClozeModified)
+        return true;
+    const QString text = !ClozeFile.isEmpty()
+        ? kFileSave1() + QStringLiteral(" - ") + QFileInfo(ClozeFile).fileName() + QStringLiteral(" ?")
+        : kFileSave5();
+    const UiServices::Answer answer =
+        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, text, 35);
+    if (answer == UiServices::Yes)
+        return SaveClozeFile(); // a cancelled save dialog or a failed write stops the command
+    return answer == UiServices::No;
+}
+
+void App::NewCloze()
+{
+    if (!Globals::ClozeData)
+        Globals::ClozeData = std::make_shared<ClozeDataClass>();
+    Globals::ClozeData->Reset();
+    ClozeFile.clear();
+    ClozeModified = false;
+    if (MainWindow::exists())
+        MainWindow::instance()->UpdateDisplay();
+    if (LayoutWindowVisible)
+        LayoutEditorWindow::CloseWindow();
+    if (PrintPreviewWindowVisible)
+        PrintPreviewWindow::CloseWindow();
+    TextLoaded = false;
+}
+
+void App::NewClozeFile()
+{
+    if (!AskToSaveChanges())
+        return;
+    NewCloze();
+    MainWindow *w = MainWindow::instance();
+    if (w->FileNameEditField)
+        w->FileNameEditField->setText(QStringLiteral("untitled"));
+    w->UpdateDisplay();
+    EnableMenuItems();
+}
+
+void App::AdoptFile(const QString &file)
+{
+    ClozeFile = file;
+    if (MainWindow::exists()) {
+        MainWindow *w = MainWindow::instance();
+        if (w->FileNameEditField)
+            w->FileNameEditField->setText(QFileInfo(file).fileName());
+    }
+}
+
+void App::OpenClozeFile(bool importOld)
+{
+    if (!AskToSaveChanges())
+        return;
+    const QString file = UiServices::current().openFile(
+        MainWindow::exists() ? MainWindow::instance() : nullptr, kFileSave6(), QString(),
+        FileTypes::DialogFilter(FileTypes::oblentafile() ? FileTypes::oblentafile()->toString()
+                                                         : QStringLiteral("Oblenta File")));
+    if (file.isEmpty()) {
+        EnableMenuItems();
+        return;
+    }
+    Globals::lastdir = QFileInfo(file).absolutePath();
+    NewCloze();
+    const bool read = importOld ? ImportCloze(file, *Globals::ClozeData) : LoadCloze(file, *Globals::ClozeData);
+    Q_UNUSED(read);
+    if (Globals::ClozeData->TotalWordCount >= 3 && Globals::ClozeData->Words.size() - 1 >= 3) {
+        AdoptFile(file);
+        MainWindow::instance()->UpdateDisplay();
+    }
+    EnableMenuItems();
+}
+
+void App::OpenTextFile()
+{
+    if (!AskToSaveChanges())
+        return;
+    const QString start = !Globals::lastdir.isEmpty()
+        ? Globals::lastdir
+        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString file = UiServices::current().openFile(
+        MainWindow::exists() ? MainWindow::instance() : nullptr, kFileOpenMsg1(), start,
+        FileTypes::DialogFilter(FileTypes::Text() ? FileTypes::Text()->toString() : QStringLiteral("text/plain")));
+    if (file.isEmpty()) {
+        EnableMenuItems();
+        return;
+    }
+    Globals::lastdir = QFileInfo(file).absolutePath();
+    NewCloze();
+    LoadText(file);
+    MainWindow *w = MainWindow::instance();
+    w->UpdateEditedWords();
+    w->UpdateDisplay();
+    EnableMenuItems();
+}
+
+namespace {
+QString chooseSaveFile(const QString &suggestedName)
+{
+    const QString start = !Globals::lastdir.isEmpty()
+        ? Globals::lastdir
+        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return UiServices::current().saveFile(
+        MainWindow::exists() ? MainWindow::instance() : nullptr, App::kFileSave7(), App::kFileSave8(), start,
+        suggestedName,
+        FileTypes::DialogFilter(FileTypes::oblentafile() ? FileTypes::oblentafile()->toString()
+                                                         : QStringLiteral("Oblenta File")));
+}
+} // namespace
+
+bool App::WriteToChosenFile(const QString &file)
+{
+    Globals::lastdir = QFileInfo(file).absolutePath();
+    if (!SaveCloze(file))
+        return false; // the old file (if any) is whole; the document stays modified
+    AdoptFile(file);
+    return true;
+}
+
+bool App::SaveClozeFile()
+{
+    if (!ClozeFile.isEmpty())
+        return SaveCloze(ClozeFile);
+    const QString file = chooseSaveFile(QStringLiteral("Untitled.clztext"));
+    if (file.isEmpty())
+        return false;
+    UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
+                                  QStringLiteral("You selected: ") + QDir::toNativeSeparators(file), 0);
+    return WriteToChosenFile(file);
+}
+
+bool App::SaveClozeFileAs()
+{
+    const QString file = chooseSaveFile(QStringLiteral("UntitledAs.clztext"));
+    if (file.isEmpty())
+        return false;
+    return WriteToChosenFile(file);
+}
+
+void App::GetPageSetup()
+{
+    QPrinter printer;
+    if (!Printing::PrintSetupString.isEmpty())
+        PageSetupText::apply(Printing::PrintSetupString, printer);
+    Printing::PrintSetup = printer.pageLayout();
+    if (UiServices::current().pageSetup(nullptr, &printer)) {
+        Printing::PrintSetupString = PageSetupText::fromPrinter(printer);
+        Printing::PrintSetup = printer.pageLayout();
+    }
+}
+
+// ---------------------------------------------------------------- document wrappers
+
+bool App::SaveCloze(const QString &file)
+{
+    if (!Globals::ClozeData)
+        Globals::ClozeData = std::make_shared<ClozeDataClass>();
+    const CoreResult r = ClozeDocument::SaveCloze(file, *Globals::ClozeData, Globals::ClipArt);
+    if (r.ok()) {
+        ClozeModified = false;
+        return true;
+    }
+    QWidget *parent = MainWindow::exists() ? MainWindow::instance() : nullptr;
+    if (r.status == CoreResult::Refused && !r.message.isEmpty())
+        UiServices::current().message(parent, r.message, 16);
+    else
+        UiServices::current().message(parent, kFileSaveMsg1(), 16);
+    return false;
+}
+
+bool App::LoadCloze(const QString &file, ClozeDataClass &passage)
+{
+    const ClozeDocument::LoadResult r = ClozeDocument::LoadCloze(file, passage);
+    QWidget *parent = MainWindow::exists() ? MainWindow::instance() : nullptr;
+    if (!r.ok()) {
+        if (r.status == CoreResult::OpenFailed)
+            restoreOverrideCursor();
+        UiServices::current().message(parent, r.message.isEmpty() ? ClozeDocument::OpenFailedMessage() : r.message,
+                                      r.styleCode ? r.styleCode : 16);
+        return false;
+    }
+    Globals::ClipArt = r.picture;
+    if (MainWindow::exists()) {
+        MainWindow *w = MainWindow::instance();
+        w->SetGraphicButton(r.hasPicture());
+        if (w->Toolbar12 && w->Toolbar12->TBSave)
+            w->Toolbar12->TBSave->setEnabled(true);
+        w->Canvas1_Paint();
+    }
+    return true;
+}
+
+bool App::LoadClozeSIT(const QString &file, ClozeDataClass &passage)
+{
+    const ClozeDocument::LoadResult r = ClozeDocument::LoadClozeSIT(file, passage);
+    if (!r.ok()) {
+        UiServices::current().message(nullptr, r.message.isEmpty() ? ClozeDocument::OpenFailedMessage() : r.message,
+                                      r.styleCode ? r.styleCode : 16);
+        return false;
+    }
+    Printing::LeftImage = r.picture;
+    return true;
+}
+
+void App::ParseText(const QString &text)
+{
+    if (!Globals::ClozeData)
+        Globals::ClozeData = std::make_shared<ClozeDataClass>();
+    Tokenizer::ParseText(*Globals::ClozeData, text);
+}
+
+bool App::LoadText(const QString &file)
+{
+    if (!Globals::ClozeData)
+        Globals::ClozeData = std::make_shared<ClozeDataClass>();
+    const CoreResult r = TextFiles::LoadText(file, *Globals::ClozeData);
+    if (!r.ok()) {
+        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
+                                      r.message.isEmpty() ? kFileOpenMsg() : r.message, r.styleCode);
+        return false;
+    }
+    TextLoaded = true;
+    if (MainWindow::exists()) {
+        MainWindow *w = MainWindow::instance();
+        if (w->Toolbar12 && w->Toolbar12->TBSave)
+            w->Toolbar12->TBSave->setEnabled(true);
+    }
+    return true;
+}
+
+bool App::ImportCloze(const QString &file, ClozeDataClass &passage)
+{
+    const CoreResult r = OldClozeImport::ImportCloze(file, passage);
+    if (!r.message.isEmpty())
+        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, r.message,
+                                      r.styleCode ? r.styleCode : 16);
+    return r.ok();
+}
+
+void App::LoadSampleCloze()
+{
+    if (!Globals::SampleClozeData)
+        Globals::SampleClozeData = std::make_shared<ClozeDataClass>();
+    const SampleDocuments::SampleResult r = SampleDocuments::LoadSampleCloze(Globals::FindLocale());
+    if (r.setLeftImage)
+        Printing::LeftImage = r.leftImage;
+    if (!r.message.isEmpty())
+        UiServices::current().message(nullptr, r.message, r.styleCode);
+}

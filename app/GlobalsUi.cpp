@@ -1,0 +1,93 @@
+#include "app/GlobalsUi.h"
+
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/MainMenuBar.h"
+#include "app/UiServices.h"
+#include "app/WindowsCurrent.h"
+#include "core/Globals.h"
+#include "editing/MainWindow.h"
+#include "printing/Printing.h"
+
+#include <QApplication>
+#include <QImageReader>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace Globals {
+
+void MessageOK(const QString &message, const QString &explanation, const QString &)
+{
+    QString text = message;
+    if (!explanation.isEmpty())
+        text += QStringLiteral("\n\n") + explanation;
+    UiServices::current().message(QApplication::activeWindow(), text, 64);
+}
+
+QString FindLocaleOf(const QString &identifier)
+{
+    QString id = identifier;
+    const int at = id.indexOf(QLatin1Char('@'));
+    if (at >= 0)
+        id = id.left(at);
+    for (const char *prefix : {"zh_CN", "zh-Hans", "zh_TW", "zh-Hant", "zh", "pt_BR"}) {
+        if (id.startsWith(QLatin1String(prefix)))
+            return id;
+    }
+    const int us = id.indexOf(QLatin1Char('_'));
+    if (us >= 0)
+        return id.left(us);
+    return id;
+}
+
+QString FindLocale()
+{
+    return FindLocaleOf(UiServices::current().localeName());
+}
+
+void Loadgraphic()
+{
+    const QString filter = FileTypes::DialogFilter(FileTypes::Join(FileTypes::ImageJpeg(), FileTypes::Png()));
+    const QString file = UiServices::current().openFile(
+        QApplication::activeWindow(), QStringLiteral("Open Graphic File"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
+    if (file.isEmpty())
+        return;
+    // Read with a size limit: a hostile file must not exhaust memory.
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(256);
+    const QImage picture = reader.read();
+    if (picture.isNull())
+        return;
+    ClipArt = picture;
+    Printing::LeftImage = picture;
+    if (MainWindow::exists())
+        MainWindow::instance()->SetGraphicButton(true);
+}
+
+void UpdateWindowsMenu(bool add, QWidget *window)
+{
+    if (!window)
+        return;
+    MainMenuBar *bar = MainMenuBar::instance();
+    const QString title = window->windowTitle();
+    if (add) {
+        auto *entry = new ::WindowsCurrent(bar);
+        entry->setEnabled(true);
+        entry->setText(title);
+        return;
+    }
+    const QList<QAction *> entries = bar->WindowsCurrentItems();
+    for (int i = 1; i < entries.size(); ++i) {
+        if (entries.at(i)->text().compare(title, Qt::CaseInsensitive) == 0) {
+            QAction *entry = entries.at(i);
+            if (QMenu *m = bar->menu(QStringLiteral("WindowsMenu")))
+                m->removeAction(entry);
+            entry->deleteLater();
+            return;
+        }
+    }
+}
+
+} // namespace Globals

@@ -1,0 +1,208 @@
+#include "app/Preferences.h"
+
+#include "app/App.h"
+#include "app/UiServices.h"
+#include "core/Globals.h"
+#include "editing/MainWindow.h"
+#include "printing/Printing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTextStream>
+#include <cmath>
+
+namespace Preferences {
+
+QString defaultfont;
+int64_t defaultfontsize = 0;
+
+namespace {
+// A preferences file is a few hundred bytes; anything past this is not read.
+constexpr qint64 kMaxFileBytes = 1 << 20;
+// Usable screen-font sizes.
+constexpr int kMinFontSize = 6;
+constexpr int kMaxFontSize = 144;
+
+void showWriteError(bool textTableMessage)
+{
+    const QString text = textTableMessage ? App::kPreferencesError() : QStringLiteral("Problems writing Preferences.");
+    UiServices::current().message(nullptr, text, 0);
+}
+} // namespace
+
+QString FileName()
+{
+    return QStringLiteral("Oblenta Preferences4");
+}
+
+QString GetPreferenceFolder()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    if (folder.isEmpty())
+        return QString();
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(FileName());
+}
+
+int64_t LineToInteger(const QString &line)
+{
+    static const QRegularExpression number(
+        QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
+    const QRegularExpressionMatch m = number.match(line);
+    if (!m.hasMatch())
+        return 0;
+    const double v = std::trunc(m.captured(1).toDouble());
+    if (!std::isfinite(v))
+        return 0;
+    if (v >= 9.2e18)
+        return INT64_C(9200000000000000000);
+    if (v <= -9.2e18)
+        return -INT64_C(9200000000000000000);
+    return static_cast<int64_t>(v);
+}
+
+void LoadPreferences(QTextStream &in)
+{
+    auto next = [&in]() { return in.atEnd() ? QString() : in.readLine(); };
+    for (int k = 0; k < 3; ++k) {
+        Globals::TextSize[k] = LineToInteger(next());
+        Globals::TextFont[k] = next();
+        Globals::TextBold[k] = Globals::String2Boolean(next());
+        Globals::TextItalic[k] = Globals::String2Boolean(next());
+        Globals::TextUnderline[k] = Globals::String2Boolean(next());
+    }
+    Globals::TextTabCount = LineToInteger(next());
+    Globals::UseDefaultInstructions = Globals::String2Boolean(next());
+    Printing::PrintSetupString = in.readAll();
+
+    if (Globals::TextFont[0].isEmpty())
+        return;
+    defaultfont = Globals::TextFont[0];
+    defaultfontsize = Globals::TextSize[0];
+    ApplyScreenFont();
+}
+
+void SavePreferences(QTextStream &out)
+{
+    Globals::TextFont[0] = defaultfont;
+    Globals::TextSize[0] = defaultfontsize;
+    for (int k = 0; k < 3; ++k) {
+        out << Globals::TextSize[k] << '\n'
+            << Globals::TextFont[k] << '\n'
+            << Globals::Boolean2String(Globals::TextBold[k]) << '\n'
+            << Globals::Boolean2String(Globals::TextItalic[k]) << '\n'
+            << Globals::Boolean2String(Globals::TextUnderline[k]) << '\n';
+    }
+    out << Globals::TextTabCount << '\n' << Globals::Boolean2String(Globals::UseDefaultInstructions) << '\n';
+    out << Printing::PrintSetupString;
+}
+
+QByteArray PreferencesBytes()
+{
+    QString text;
+    QTextStream out(&text);
+    SavePreferences(out);
+    out.flush();
+    return text.toUtf8();
+}
+
+bool WritePreferencesFile(bool textTableMessage)
+{
+    const QString path = GetPreferenceFolder();
+    const QByteArray bytes = PreferencesBytes();
+    bool written = false;
+    if (!path.isEmpty()) {
+        QSaveFile file(path);
+        if (file.open(QIODevice::WriteOnly)) {
+            written = file.write(bytes) == bytes.size();
+            written = file.commit() && written;
+        }
+    }
+    if (!written)
+        showWriteError(textTableMessage);
+    return written;
+}
+
+void InitPreferences()
+{
+    const QString path = GetPreferenceFolder();
+    if (!path.isEmpty() && QFile::exists(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly)) {
+            QString text = QString::fromUtf8(file.read(kMaxFileBytes));
+            QTextStream in(&text, QIODevice::ReadOnly);
+            LoadPreferences(in);
+            return;
+        }
+        // A file that is there but cannot be read: run with the defaults and leave
+        // the file alone.
+        ApplyDefaults();
+        return;
+    }
+    ApplyDefaults();
+    WritePreferencesFile(false);
+}
+
+void ApplyDefaults()
+{
+    DefaultTextFormatting();
+    Globals::UseDefaultInstructions = true;
+    Printing::PrintSetupString.clear();
+    Globals::printborder = true;
+    Globals::numwords = false;
+}
+
+void DefaultTextFormatting()
+{
+    Globals::TextFont[0] = QStringLiteral("Helvetica");
+    Globals::TextSize[0] = 18;
+    Globals::TextBold[0] = true;
+    Globals::TextItalic[0] = false;
+    Globals::TextUnderline[0] = false;
+    Globals::TextFont[2] = QStringLiteral("Times");
+    Globals::TextSize[2] = 12;
+    Globals::TextBold[2] = false;
+    Globals::TextItalic[2] = false;
+    Globals::TextUnderline[2] = false;
+    Globals::TextFont[1] = QStringLiteral("Times");
+    Globals::TextSize[1] = 9;
+    Globals::TextBold[1] = false;
+    Globals::TextItalic[1] = false;
+    Globals::TextUnderline[1] = false;
+    Globals::TextTabCount = 3;
+    defaultfont = Globals::TextFont[0];
+    defaultfontsize = Globals::TextSize[0];
+}
+
+int PassageFontSize(int64_t stored)
+{
+    return int(std::clamp<int64_t>(stored, kMinFontSize, kMaxFontSize));
+}
+
+int WordListFontSize(int64_t stored)
+{
+    return stored < 18 ? 14 : 18;
+}
+
+void ApplyScreenFont()
+{
+    MainWindow *w = MainWindow::instance();
+    if (w->ClozePassageEditField) {
+        QFont f(defaultfont);
+        f.setPointSize(PassageFontSize(defaultfontsize));
+        w->ClozePassageEditField->setFont(f);
+    }
+    if (w->WordListBox) {
+        QFont f(defaultfont);
+        f.setPointSize(WordListFontSize(defaultfontsize));
+        w->WordListBox->setFont(f);
+    }
+}
+
+} // namespace Preferences

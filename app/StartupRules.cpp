@@ -1,0 +1,58 @@
+#include "app/StartupRules.h"
+
+#include <QStringList>
+#include <QWidget>
+#include <cmath>
+
+namespace StartupRules {
+
+namespace {
+int truncated(double v)
+{
+    return static_cast<int>(std::trunc(v));
+}
+} // namespace
+
+QSize MainWindowSize(const QRect &a)
+{
+    const int L = a.left(), T = a.top(), W = a.width(), H = a.height();
+    if (W < 1921)
+        return QSize(W - (L + 20), truncated(H - 0.9 * T));
+    int height = truncated(0.65 * W);
+    if (height > 0.9 * H)
+        height = truncated(0.85 * H);
+    return QSize(truncated(0.75 * W), height);
+}
+
+void PlaceMainWindow(QWidget *window, const QRect &a)
+{
+    if (!window)
+        return;
+    const int L = a.left(), T = a.top(), W = a.width(), H = a.height();
+    if (W < 1921) {
+        window->resize(W - (L + 20), truncated(H - 0.9 * T));
+    } else {
+        window->resize(truncated(0.75 * W), truncated(0.65 * W));
+        // Read back: the window may have applied its own limits.
+        if (window->height() > 0.9 * H)
+            window->resize(window->width(), truncated(0.85 * H));
+    }
+    // move() places the window's frame, so the whole window lies in the area.
+    window->move(L, T);
+}
+
+int CompareVersions(const QString &a, const QString &b)
+{
+    const QStringList pa = a.split(QLatin1Char('.'));
+    const QStringList pb = b.split(QLatin1Char('.'));
+    const int n = std::max(pa.size(), pb.size());
+    for (int i = 0; i < n; ++i) {
+        const qlonglong x = i < pa.size() ? pa.at(i).trimmed().toLongLong() : 0;
+        const qlonglong y = i < pb.size() ? pb.at(i).trimmed().toLongLong() : 0;
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+} // namespace StartupRules

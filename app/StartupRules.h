@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+// Start-up rules that are pure arithmetic: the main window's size and place on the
+// main screen, and the comparison of operating-system versions.
+namespace StartupRules {
+
+// The main window's size for an available screen area (before any size limits of
+// the window apply). Width up to 1920: width W - (L + 20), height H - 0.9 * T
+// (truncated). Wider: width 0.75 * W, height 0.65 * W (both truncated), the height
+// becoming 0.85 * H (truncated) when it exceeds 0.9 * H.
+QSize MainWindowSize(const QRect &available);
+// Sizes the window by those rules (the window applies its own limits), then puts
+// its top-left corner at the available area's top-left corner.
+void PlaceMainWindow(QWidget *window, const QRect &available);
+// Compares two version texts part by part, numerically ("12.0.0" > "11.7.10"):
+// negative, 0 or positive. Missing or non-numeric parts count as 0.
+int CompareVersions(const QString &a, const QString &b);
+
+} // namespace StartupRules

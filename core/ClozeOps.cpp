@@ -1,0 +1,93 @@
+#include "core/ClozeOps.h"
+
+namespace ClozeOps {
+
+namespace {
+
+// Number of candidate words that every candidate array really holds, so a passage
+// whose counts disagree with its arrays is never indexed outside them.
+qsizetype candidateCount(const ClozeDataClass &p)
+{
+    qsizetype n = p.RemovedWordCount < 0 ? 0 : qsizetype(p.RemovedWordCount);
+    n = std::min(n, p.WordStatus.size() - 1);
+    n = std::min(n, p.WordPositions.size() - 1);
+    return n < 0 ? 0 : n;
+}
+
+bool validPosition(const ClozeDataClass &p, int64_t q)
+{
+    return q >= 1 && q < p.Words.size() && q < p.EditedWords.size();
+}
+
+} // namespace
+
+QString MissingWordMarker(int64_t n)
+{
+    return QLatin1Char('{') + QString::number(n) + QLatin1Char('}')
+        + QStringLiteral("________________");
+}
+
+void UpdateEditedWords(ClozeDataClass &passage)
+{
+    const qsizetype n = candidateCount(passage);
+    passage.SelectedWordCount = 0;
+    for (qsizetype k = 1; k <= n; ++k) {
+        const int64_t q = passage.WordPositions[k];
+        if (passage.WordStatus[k]) {
+            passage.SelectedWordCount += 1;
+            if (validPosition(passage, q))
+                passage.EditedWords[q] = MissingWordMarker(passage.SelectedWordCount);
+        } else if (validPosition(passage, q)) {
+            passage.EditedWords[q] = passage.Words[q];
+        }
+    }
+}
+
+bool UpdateWordStatus(ClozeDataClass &passage, int64_t k)
+{
+    if (k < 1 || k > candidateCount(passage))
+        return false;
+    passage.WordStatus[k] = !passage.WordStatus[k];
+    UpdateEditedWords(passage);
+    return true;
+}
+
+void ResetWords(ClozeDataClass &passage)
+{
+    const qsizetype n = candidateCount(passage);
+    passage.SelectedWordCount = 0;
+    for (qsizetype k = 1; k <= n; ++k) {
+        passage.WordStatus[k] = false;
+        const int64_t q = passage.WordPositions[k];
+        if (validPosition(passage, q))
+            passage.EditedWords[q] = passage.Words[q];
+    }
+}
+
+void RemoveNthWord(ClozeDataClass &passage, int64_t n)
+{
+    const qsizetype count = candidateCount(passage);
+    if (n == 0) {
+        for (qsizetype k = 1; k <= count; ++k)
+            passage.WordStatus[k] = true;
+    } else if (n != INT64_MIN) {
+        // The most negative N has no positive twin; no candidate number reaches it.
+        const int64_t step = n < 0 ? -n : n;
+        for (int64_t k = step; k <= count; k += step)
+            passage.WordStatus[k] = true;
+    }
+    UpdateEditedWords(passage);
+}
+
+void RemoveSpecificWord(ClozeDataClass &passage, const QString &word, bool caseSensitive)
+{
+    const qsizetype count = std::min(candidateCount(passage), passage.TaggedWords.size() - 1);
+    const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    for (qsizetype k = 1; k <= count; ++k) {
+        if (QString::compare(word, passage.TaggedWords[k], cs) == 0)
+            passage.WordStatus[k] = true;
+    }
+    UpdateEditedWords(passage);
+}
+
+} // namespace ClozeOps

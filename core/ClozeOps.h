@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/ClozeDataClass.h"
+
+#include <QString>
+#include <cstdint>
+
+// The cloze word operations: turning candidate words into numbered gaps and back.
+//
+// A gap's shown token is the missing-word marker: "{" + its running number among the
+// gaps in passage order + "}" + 16 underscores. Numbers are not stored; every
+// recomputation numbers the gaps afresh.
+//
+// Every change made by UpdateWordStatus, RemoveNthWord and RemoveSpecificWord ends,
+// in the main window's wrappers, with the same steps: these core functions already
+// recompute the shown tokens (UpdateEditedWords); the wrapper then
+//   1. redraws the main window (MainWindow::UpdateDisplay),
+//   2. sets App::ClozeModified to true,
+//   3. requests menu enabling.
+// These steps run even when nothing changed (no matching word, N above the candidate
+// count): the document is still marked modified. ResetWords is followed by the same
+// three steps.
+namespace ClozeOps {
+
+// The shown token of the gap with running number n, e.g. "{3}________________".
+QString MissingWordMarker(int64_t n);
+
+// Recomputes SelectedWordCount from the gap flags and the shown token of every
+// candidate word: a gap shows its marker, any other candidate word its own text.
+// Separator tokens keep their shown entries. Works on any passage (also the
+// readability copy); no redraw, no modified flag.
+void UpdateEditedWords(ClozeDataClass &passage);
+
+// Inverts the gap flag of candidate word k (1-based) and recomputes the shown tokens.
+// Returns false and does nothing at all when k is outside 1..RemovedWordCount; the
+// wrapper then skips its ending too. Row r of the word list passes k = r + 1.
+bool UpdateWordStatus(ClozeDataClass &passage, int64_t k);
+
+// Clears every gap: no gap, SelectedWordCount 0, shown tokens equal to the tokens.
+void ResetWords(ClozeDataClass &passage);
+
+// Makes a gap of every candidate word whose number k (1-based, among candidate
+// words) is a multiple of N; N = 0 makes every candidate word a gap and a negative N
+// acts like its absolute value. No gap is removed. Then recomputes the shown tokens.
+void RemoveNthWord(ClozeDataClass &passage, int64_t n);
+
+// Makes a gap of every candidate word equal to `word` (compared whole, as passed:
+// not trimmed), letter case respected when caseSensitive, else ignored. No gap is
+// removed. Then recomputes the shown tokens.
+void RemoveSpecificWord(ClozeDataClass &passage, const QString &word, bool caseSensitive);
+
+} // namespace ClozeOps

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// What a core reader or writer tells its caller. Core functions never show anything
+// themselves: when `message` is not empty the caller shows it in a message box with
+// `styleCode` (0 OK only, 16 stop icon, 32 question icon).
+struct CoreResult
+{
+    enum Status {
+        Ok,           // done
+        OpenFailed,   // the file could not be opened for reading
+        WrongVersion, // the document header was refused
+        Damaged,      // the file passed the header test but its contents are broken
+        NotValid,     // an old document was read but holds fewer than two tokens
+        Refused,      // the writer refused a passage the document cannot hold
+        WriteFailed,  // creating, writing or committing the file failed
+        Missing       // a resource file does not exist
+    };
+
+    Status status = Ok;
+    QString message; // exact text to show, or empty (the caller picks its own text)
+    int styleCode = 0;
+
+    bool ok() const { return status == Ok; }
+};

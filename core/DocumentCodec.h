@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QByteArray>
+#include <cstdint>
+
+// The byte codec of cloze documents: length-prefixed strings (one unsigned length
+// byte, then that many bytes), 16- and 32-bit signed integers stored big-endian
+// (most significant byte first), and one-byte flags (1 true, 0 false).
+//
+// The document writer, both document readers, the sample generator and the tests all
+// use this one codec, so the byte order cannot drift apart.
+namespace DocumentCodec {
+
+class Writer
+{
+public:
+    explicit Writer(QByteArray &out) : m_out(out) {}
+
+    // Writes the length byte and the bytes; the caller guarantees at most 255 bytes.
+    // Returns false (and writes nothing) for a longer string.
+    bool putString(const QByteArray &bytes);
+    void putInt16(int64_t value); // stores the low 16 bits
+    void putInt32(int64_t value); // stores the low 32 bits
+    void putFlag(bool value);
+    void putBytes(const QByteArray &bytes);
+
+private:
+    QByteArray &m_out;
+};
+
+// Reads from a byte array without ever going past its end: every get returns false
+// when the field does not fit in the bytes left, and then leaves the position alone.
+class Reader
+{
+public:
+    explicit Reader(const QByteArray &in) : m_in(in) {}
+
+    bool getString(QByteArray &bytes);
+    bool getInt16(int64_t &value); // sign-extended
+    bool getInt32(int64_t &value); // sign-extended
+    bool getFlag(bool &value);     // any non-zero byte reads as true
+    bool getBytes(qsizetype count, QByteArray &bytes);
+
+    qsizetype remaining() const { return m_in.size() - m_pos; }
+    bool atEnd() const { return m_pos >= m_in.size(); }
+
+private:
+    const QByteArray &m_in;
+    qsizetype m_pos = 0;
+};
+
+} // namespace DocumentCodec

@@ -1,0 +1,835 @@
+#include "editing/MainWindow.h"
+
+#include "app/App.h"
+#include "app/GlobalsUi.h"
+#include "app/MainMenuBar.h"
+#include "app/StartupRules.h"
+#include "app/Toolbar1.h"
+#include "app/UiServices.h"
+#include "core/ClozeOps.h"
+#include "core/Globals.h"
+#include "core/JpegCodec.h"
+#include "core/ResourceFolder.h"
+#include "editing/ListEditorWindow.h"
+#include "editing/MainWindowLinks.h"
+#include "editing/PictureBrowser.h"
+#include "editing/PictureCanvas.h"
+#include "editing/PlayerOptionsWindow.h"
+#include "editing/RemoveNthWindow.h"
+#include "editing/RemoveSelectedWindow.h"
+#include "editing/TextEditorWindow.h"
+#include "editing/WordListModel.h"
+#include "printing/Printing.h"
+#include "resources/pictures/PictureCatalogue.h"
+#include "resources/texts/AppTexts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHeaderView>
+#include <QImageReader>
+#include <QLabel>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTextCursor>
+#include <QTimer>
+#include <QUrl>
+
+namespace {
+
+MainWindow *theWindow = nullptr;
+
+// The content area the controls are laid out in, in points.
+constexpr int kDesignWidth = 1024;
+constexpr int kDesignHeight = 768;
+
+bool IsClozeExtension(const QString &extension)
+{
+    return extension.compare(QLatin1String("clztext"), Qt::CaseInsensitive) == 0
+        || extension.compare(QLatin1String("clz"), Qt::CaseInsensitive) == 0;
+}
+
+bool IsPictureExtension(const QString &extension)
+{
+    static const QStringList pictures = {QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("jpe"),
+                                         QStringLiteral("jfif"), QStringLiteral("png")};
+    return pictures.contains(extension, Qt::CaseInsensitive);
+}
+
+// The text after the last full stop of the file's name, without the full stop.
+QString NameExtension(const QString &file)
+{
+    const QString name = QFileInfo(file).fileName();
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? QString() : name.mid(dot + 1);
+}
+
+// Colours of the status strip: the text background in dark appearance, the content
+// background (white) in light appearance.
+QColor ColorGroupTB()
+{
+    return QColor(0x1E, 0x1E, 0x1E);
+}
+
+QColor ColorGroupTB1()
+{
+    return QColor(Qt::white);
+}
+
+} // namespace
+
+// ---- the single instance --------------------------------------------------------------
+
+MainWindow *MainWindow::instance()
+{
+    if (!theWindow) {
+        new MainWindow; // sets theWindow before it builds its controls
+        theWindow->Event_Open();
+    }
+    return theWindow;
+}
+
+bool MainWindow::exists()
+{
+    return theWindow != nullptr;
+}
+
+MainWindow::MainWindow()
+{
+    theWindow = this;
+    setAttribute(Qt::WA_DeleteOnClose);
+    Layout();
+    CreateControls();
+}
+
+MainWindow::~MainWindow()
+{
+    if (m_browser)
+        delete m_browser;
+    if (theWindow == this)
+        theWindow = nullptr;
+}
+
+// ---- building ---------------------------------------------------------------------------
+
+void MainWindow::Layout()
+{
+    setWindowTitle(AppTexts::kTitleMain());
+    setMenuBar(MainMenuBar::instance());
+    setUnifiedTitleAndToolBarOnMac(true);
+}
+
+void MainWindow::CreateControls()
+{
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("MainWindowContent"));
+    m_content->setMinimumSize(kDesignWidth, kDesignHeight);
+    m_content->setMaximumSize(3200, 1800);
+    m_content->resize(kDesignWidth, kDesignHeight);
+    setCentralWidget(m_content);
+    m_content->installEventFilter(this);
+
+    Canvas1 = new PictureCanvas(m_content);
+    Canvas1->setObjectName(QStringLiteral("Canvas1"));
+
+    Rectangle1 = new QFrame(m_content);
+    Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
+    Rectangle1->setFrameShape(QFrame::Box);
+    Rectangle1->setLineWidth(1);
+    Rectangle1->setAutoFillBackground(true);
+    {
+        QPalette palette = Rectangle1->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::Window, Qt::white);
+        Rectangle1->setPalette(palette);
+    }
+    Rectangle1_Open();
+
+    auto makeLabel = [this](const char *name, const QString &text, Qt::Alignment alignment, int pointSize) {
+        auto *label = new QLabel(m_content);
+        label->setObjectName(QLatin1String(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setText(text);
+        label->setAlignment(alignment | Qt::AlignVCenter);
+        if (pointSize > 0) {
+            QFont font = label->font();
+            font.setPointSize(pointSize);
+            label->setFont(font);
+        }
+        return label;
+    };
+    StaticText1 = makeLabel("StaticText1", AppTexts::kFilename(), Qt::AlignRight, 0);
+    StaticText2 = makeLabel("StaticText2", AppTexts::kMsgTextEdit2(), Qt::AlignRight, 0);
+    SelectedEditField = makeLabel("SelectedEditField", QStringLiteral("0"), Qt::AlignLeft, 12);
+    StaticText3 = makeLabel("StaticText3", AppTexts::kWords(), Qt::AlignRight, 0);
+    TotalWordsEditField = makeLabel("TotalWordsEditField", QStringLiteral("0"), Qt::AlignLeft, 12);
+
+    Rectangle2 = new QFrame(m_content);
+    Rectangle2->setObjectName(QStringLiteral("Rectangle2"));
+    Rectangle2->setFrameShape(QFrame::Box);
+    Rectangle2->setLineWidth(1);
+    Rectangle2->setAutoFillBackground(true);
+    {
+        QPalette palette = Rectangle2->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::Window, QColor(9, 9, 9));
+        Rectangle2->setPalette(palette);
+    }
+
+    FileNameEditField = makeLabel("FileNameEditField", QStringLiteral("Untitled"), Qt::AlignLeft, 12);
+
+    ClozePassageEditField = new QPlainTextEdit(m_content);
+    ClozePassageEditField->setObjectName(QStringLiteral("ClozePassageEditField"));
+    ClozePassageEditField->setReadOnly(true);
+    ClozePassageEditField->setUndoRedoEnabled(false);
+    ClozePassageEditField->setTabChangesFocus(true);
+    ClozePassageEditField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ClozePassageEditField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ClozePassageEditField->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    ClozePassageEditField->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    {
+        QPalette palette = ClozePassageEditField->palette();
+        palette.setColor(QPalette::Base, Qt::white);
+        palette.setColor(QPalette::Text, Qt::black);
+        ClozePassageEditField->setPalette(palette);
+    }
+    ClozePassageEditField->installEventFilter(this);
+    connect(ClozePassageEditField, &QPlainTextEdit::selectionChanged, this,
+            &MainWindow::ClozePassageEditField_SelChange);
+
+    WordListBox = new QTableView(m_content);
+    WordListBox->setObjectName(QStringLiteral("WordListBox"));
+    m_wordModel = new WordListModel(this);
+    m_wordModel->setHeading(AppTexts::kWordList());
+    WordListBox->setModel(m_wordModel);
+    WordListBox->setSortingEnabled(false);
+    WordListBox->setShowGrid(true);
+    WordListBox->setGridStyle(Qt::DotLine);
+    WordListBox->setWordWrap(false);
+    WordListBox->setSelectionMode(QAbstractItemView::SingleSelection);
+    WordListBox->setSelectionBehavior(QAbstractItemView::SelectRows);
+    WordListBox->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    WordListBox->setDragEnabled(false);
+    WordListBox->setDragDropMode(QAbstractItemView::NoDragDrop);
+    WordListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    WordListBox->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    WordListBox->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    WordListBox->verticalHeader()->setVisible(false);
+    WordListBox->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    WordListBox->verticalHeader()->setMinimumSectionSize(1);
+    WordListBox->verticalHeader()->setDefaultSectionSize(24);
+    WordListBox->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    WordListBox->horizontalHeader()->setSectionsClickable(false);
+    WordListBox->horizontalHeader()->setSectionsMovable(false);
+    WordListBox->horizontalHeader()->setHighlightSections(false);
+    WordListBox_Open();
+    connect(WordListBox, &QAbstractItemView::clicked, this, [this](const QModelIndex &index) {
+        const QRect cell = WordListBox->visualRect(index);
+        const QPoint at = WordListBox->viewport()->mapFromGlobal(QCursor::pos());
+        WordListBox_CellClick(index.isValid() ? index.row() : -1, index.isValid() ? index.column() : -1,
+                              at.x() - cell.x(), at.y() - cell.y());
+    });
+
+    setTabOrder(ClozePassageEditField, WordListBox);
+
+    TimerShowSplash = new QTimer(this);
+    TimerShowSplash->setObjectName(QStringLiteral("TimerShowSplash"));
+    TimerShowSplash->setSingleShot(true);
+    TimerShowSplash->setInterval(1000);
+    connect(TimerShowSplash, &QTimer::timeout, this, &MainWindow::TimerShowSplash_Action);
+    TimerShowSplash->start();
+
+    TimerHideSplash = new QTimer(this);
+    TimerHideSplash->setObjectName(QStringLiteral("TimerHideSplash"));
+    TimerHideSplash->setSingleShot(true);
+    TimerHideSplash->setInterval(8000);
+    connect(TimerHideSplash, &QTimer::timeout, this, &MainWindow::TimerHideSplash_Action);
+    TimerHideSplash->start();
+
+    Toolbar12 = new Toolbar1(this);
+    addToolBar(Qt::TopToolBarArea, Toolbar12);
+    connect(Toolbar12, &ToolbarBase::Pressed, this, &MainWindow::Toolbar12_Pressed);
+
+    PlaceControls();
+}
+
+// Follows the pins of the controls: positions are kept from the edges named for
+// each control, so the passage view grows in both directions, the word list in
+// height, and the well and the strip's mark stay in the bottom-right corner.
+void MainWindow::PlaceControls()
+{
+    const int w = m_content->width();
+    const int h = m_content->height();
+    const int fromBottom = h - kDesignHeight;
+    const int fromRight = w - kDesignWidth;
+    Canvas1->setGeometry(760 + fromRight, 584 + fromBottom, 264, 164);
+    Rectangle1->setGeometry(-1, 747 + fromBottom, w + 2, 22);
+    StaticText1->setGeometry(19, 748 + fromBottom, 140, 18);
+    StaticText2->setGeometry(309, 748 + fromBottom, 193, 18);
+    SelectedEditField->setGeometry(508, 749 + fromBottom, 40, 16);
+    StaticText3->setGeometry(553, 748 + fromBottom, 128, 18);
+    TotalWordsEditField->setGeometry(686, 749 + fromBottom, 45, 16);
+    Rectangle2->setGeometry(1004 + fromRight, 748 + fromBottom, 20, 20);
+    FileNameEditField->setGeometry(163, 749 + fromBottom, 183, 16);
+    ClozePassageEditField->setGeometry(0, 0, 748 + fromRight, 747 + fromBottom);
+    WordListBox->setGeometry(760 + fromRight, 0, 264, 575 + fromBottom);
+}
+
+// ---- window events ----------------------------------------------------------------------
+
+void MainWindow::Event_Open()
+{
+    // 1. Drops of cloze documents, JPEG and PNG files and pictures.
+    setAcceptDrops(true);
+    // 2.
+    SaveSizeInfo();
+    // 3. The Window menu's fixed first entry.
+    if (QAction *entry = MainMenuBar::instance()->WindowsCurrent(0)) {
+        entry->setText(QStringLiteral("Main Cloze Window"));
+        entry->setEnabled(true);
+    }
+    if (App::instance())
+        App::EnableMenuItems();
+    // 4.
+    StartupFinished = true;
+    // 5. The icon set by the operating-system version.
+    Globals::toolbarthemetype =
+        StartupRules::CompareVersions(UiServices::current().osVersion(), QStringLiteral("12.0.0")) >= 0 ? 1 : 0;
+    // 6.
+    Toolbar12->iPhoto->setEnabled(true);
+    // 7.
+    ToolbarTheme(Globals::toolbarthemetype);
+    // 8. TimerShowSplash is a one-shot timer counting since the controls were created.
+}
+
+void MainWindow::Event_Activate()
+{
+    SetStripColour();
+    Canvas1->update();
+    Toolbar12->update();
+    StaticText1->update();
+    StaticText2->update();
+    StaticText3->update();
+}
+
+void MainWindow::Event_Resized()
+{
+    if (StartupFinished)
+        SaveSizeInfo();
+}
+
+bool MainWindow::Event_CancelClose()
+{
+    App *app = App::instance();
+    if (!app)
+        return false;
+    QString question;
+    if (!app->ClozeFile.isEmpty() && app->ClozeModified)
+        question = QStringLiteral("Save file ") + QFileInfo(app->ClozeFile).fileName() + QStringLiteral(" first ?");
+    else if (app->ClozeModified)
+        question = QStringLiteral("Save this Cloze first ?");
+    else
+        return false;
+
+    switch (UiServices::current().message(this, question, 3 + 32)) {
+    case UiServices::Yes:
+        // The window closes only when the document was written: a cancelled save
+        // dialog or a failed write keeps it open with the changes still unsaved.
+        return !app->SaveClozeFile();
+    case UiServices::No:
+        return false;
+    default:
+        return true;
+    }
+}
+
+void MainWindow::Event_Close()
+{
+    if (App::instance())
+        QMetaObject::invokeMethod(App::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+}
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closing) {
+        event->accept();
+        return;
+    }
+    if (Event_CancelClose()) {
+        event->ignore();
+        return;
+    }
+    m_closing = true;
+    event->accept();
+    if (m_browser)
+        m_browser->close();
+    Event_Close();
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Event_Activate();
+}
+
+void MainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    Event_Resized();
+}
+
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_content && event->type() == QEvent::Resize) {
+        PlaceControls();
+    } else if (watched == ClozePassageEditField && event->type() == QEvent::FocusIn) {
+        ClozePassageEditField_GotFocus();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::SaveSizeInfo()
+{
+    fieldHeight = ClozePassageEditField->height();
+}
+
+// ---- status strip ---------------------------------------------------------------------
+
+void MainWindow::Rectangle1_Open()
+{
+    SetStripColour();
+}
+
+void MainWindow::SetStripColour()
+{
+    QPalette palette = Rectangle1->palette();
+    palette.setColor(QPalette::Window,
+                     UiServices::current().darkAppearance() ? ColorGroupTB() : ColorGroupTB1());
+    Rectangle1->setPalette(palette);
+    Rectangle1->update();
+}
+
+// ---- timers -------------------------------------------------------------------------------
+
+void MainWindow::TimerShowSplash_Action()
+{
+    MainWindowLinks::ShowSplashWithin(this);
+}
+
+void MainWindow::TimerHideSplash_Action()
+{
+    MainWindowLinks::CloseSplashIfVisible();
+    setFocus();
+}
+
+// ---- passage view, word list and counts -------------------------------------------------
+
+void MainWindow::UpdateDisplay()
+{
+    DisplayTaggedWords();
+    DisplayCloze();
+    DisplayStatus();
+}
+
+void MainWindow::DisplayTaggedWords()
+{
+    QStringList rows;
+    ClozeDataClass *passage = Globals::ClozeData.get();
+    if (passage) {
+        // Never read past the arrays, whatever the counts claim.
+        const int64_t n = std::min<int64_t>({passage->RemovedWordCount,
+                                             int64_t(passage->TaggedWords.size()) - 1,
+                                             int64_t(passage->WordStatus.size()) - 1});
+        passage->SelectedWordCount = 0;
+        rows.reserve(int(std::max<int64_t>(n, 0)));
+        for (int64_t k = 1; k <= n; ++k) {
+            const QString &word = passage->TaggedWords.at(k);
+            if (passage->WordStatus.at(k)) {
+                ++passage->SelectedWordCount;
+                rows.append(QLatin1Char('{') + QString::number(passage->SelectedWordCount)
+                            + QStringLiteral("} ") + word);
+            } else {
+                rows.append(word);
+            }
+        }
+    }
+    m_wordModel->setRows(std::move(rows));
+    WordListBox->clearSelection();
+    WordListBox->verticalScrollBar()->setValue(0);
+}
+
+void MainWindow::DisplayCloze()
+{
+    QString text;
+    if (const ClozeDataClass *passage = Globals::ClozeData.get()) {
+        const int64_t n = std::min<int64_t>(passage->TotalWordCount, int64_t(passage->EditedWords.size()) - 1);
+        qsizetype length = 0;
+        for (int64_t i = 1; i <= n; ++i)
+            length += passage->EditedWords.at(i).size();
+        text.reserve(length);
+        for (int64_t i = 1; i <= n; ++i)
+            text += passage->EditedWords.at(i);
+    }
+    // One replacement of the whole text; it leaves the view at its first line.
+    ClozePassageEditField->setPlainText(text);
+    ClozePassageEditField->verticalScrollBar()->setValue(0);
+}
+
+void MainWindow::DisplayStatus()
+{
+    const ClozeDataClass *passage = Globals::ClozeData.get();
+    SelectedEditField->setText(QString::number(passage ? passage->SelectedWordCount : 0));
+    TotalWordsEditField->setText(QString::number(passage ? passage->RemovedWordCount : 0));
+}
+
+void MainWindow::WordListBox_Open()
+{
+    // Rows are centred by the model.
+}
+
+bool MainWindow::WordListBox_CellClick(int row, int column, int x, int y)
+{
+    Q_UNUSED(column)
+    Q_UNUSED(x)
+    Q_UNUSED(y)
+    // Only a click on an existing row picks a word: the heading and the empty area
+    // below the last row change nothing.
+    if (row < 0 || row >= m_wordModel->rowCount())
+        return false;
+    const int top = WordListBox->verticalScrollBar()->value();
+    UpdateWordStatus(int64_t(row) + 1);
+    // The redraw leaves the list at its top; show the same rows again and select the
+    // first of them.
+    WordListBox->doItemsLayout();
+    WordListBox->verticalScrollBar()->setValue(top);
+    if (top >= 0 && top < m_wordModel->rowCount())
+        WordListBox->selectRow(top);
+    return false;
+}
+
+void MainWindow::ClozePassageEditField_GotFocus()
+{
+    WordListBox->setFocus(Qt::OtherFocusReason);
+}
+
+void MainWindow::ClozePassageEditField_SelChange()
+{
+    QTextCursor cursor = ClozePassageEditField->textCursor();
+    if (cursor.hasSelection()) {
+        cursor.clearSelection();
+        ClozePassageEditField->setTextCursor(cursor);
+    }
+}
+
+// ---- word operations ----------------------------------------------------------------------
+
+void MainWindow::AfterWordOperation()
+{
+    UpdateDisplay();
+    if (App *app = App::instance()) {
+        app->ClozeModified = true;
+        App::EnableMenuItems();
+    }
+}
+
+void MainWindow::UpdateWordStatus(int64_t k)
+{
+    if (!Globals::ClozeData || !ClozeOps::UpdateWordStatus(*Globals::ClozeData, k))
+        return;
+    AfterWordOperation();
+}
+
+void MainWindow::ResetWords()
+{
+    if (!Globals::ClozeData)
+        return;
+    ClozeOps::ResetWords(*Globals::ClozeData);
+    AfterWordOperation();
+}
+
+void MainWindow::UpdateEditedWords()
+{
+    if (Globals::ClozeData)
+        ClozeOps::UpdateEditedWords(*Globals::ClozeData);
+}
+
+void MainWindow::RemoveSpecificWord(const QString &word, bool caseSensitive)
+{
+    if (!Globals::ClozeData)
+        return;
+    ClozeOps::RemoveSpecificWord(*Globals::ClozeData, word, caseSensitive);
+    AfterWordOperation();
+}
+
+void MainWindow::RemoveNthWord(int64_t n)
+{
+    if (!Globals::ClozeData)
+        return;
+    ClozeOps::RemoveNthWord(*Globals::ClozeData, n);
+    AfterWordOperation();
+}
+
+void MainWindow::EditList()
+{
+    // Opening a list file in the list editor comes with the custom word lists.
+    ListEditorWindow::instance()->ShowWindow();
+}
+
+void MainWindow::UseList()
+{
+    // Applying a custom word list comes with the custom word lists.
+}
+
+void MainWindow::ImportList()
+{
+    // Importing a plain-text word list comes with the custom word lists.
+}
+
+// ---- toolbar ------------------------------------------------------------------------------
+
+void MainWindow::ToolbarTheme(int64_t theme)
+{
+    struct Pair { QAction *Toolbar1::*button; QImage (*classic)(); QImage (*newer)(); };
+    static const Pair pairs[] = {
+        {&Toolbar1::TBNew, &Pictures::New32, &Pictures::New32_OS11},
+        {&Toolbar1::TBCloze, &Pictures::icons8open32, &Pictures::icons8open32_OS11},
+        {&Toolbar1::TBText, &Pictures::icons8open32, &Pictures::icons8open32_OS11},
+        {&Toolbar1::TBEdit, &Pictures::icons8task32, &Pictures::icons8task32_OS11},
+        {&Toolbar1::TBSave, &Pictures::icons8save32, &Pictures::icons8save32_OS11},
+        {&Toolbar1::TBPrint, &Pictures::icons8print32, &Pictures::icons8print32_OS11},
+        {&Toolbar1::TBReset, &Pictures::icons8broom32, &Pictures::icons8broom32_OS11},
+        {&Toolbar1::TBWord, &Pictures::RemoveWord32, &Pictures::RemoveWord32_OS11},
+        {&Toolbar1::TBNth, &Pictures::RemoveNth32, &Pictures::RemoveNth32_OS11},
+        {&Toolbar1::TBFormat, &Pictures::New32, &Pictures::New32_OS11},
+        {&Toolbar1::iPhoto, &Pictures::icon32x32, &Pictures::icon32_OS111},
+        {&Toolbar1::TBGraphic, &Pictures::icons8Graphic32, &Pictures::icons8Graphic32_OS11},
+        {&Toolbar1::TBNoGraphic, &Pictures::icons8removeimage32, &Pictures::icons8removeimage32_OS11},
+        {&Toolbar1::TBOptions, &Pictures::icons8teamwork32, &Pictures::icons8teamwork32_OS11},
+        {&Toolbar1::TBHelp, &Pictures::Help32, &Pictures::Help32_OS11},
+    };
+    if (theme != 0 && theme != 1)
+        return;
+    for (const Pair &pair : pairs)
+        ToolbarBase::setItemIcon(Toolbar12->*pair.button, theme == 0 ? pair.classic() : pair.newer());
+}
+
+void MainWindow::SetGraphicButton(bool enabled)
+{
+    Toolbar12->TBGraphic->setText(AppTexts::kGraphicOn());
+    Toolbar12->TBGraphic->setEnabled(enabled);
+}
+
+void MainWindow::Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item)
+{
+    Q_UNUSED(toolbar)
+    if (!item)
+        return;
+    const QString caption = item->text();
+    auto is = [&caption](const QString &entry) {
+        return caption.compare(entry, Qt::CaseInsensitive) == 0;
+    };
+    App *app = App::instance();
+    UiServices &ui = UiServices::current();
+    ClozeDataClass *passage = Globals::ClozeData.get();
+
+    if (is(AppTexts::kNew1())) {
+        const auto answer = ui.message(this,
+            QStringLiteral("You are going to clear the current Cloze passage. To start a new one, click the EDIT "
+                           "button and type a new passage or OPEN a TEXT file."),
+            64 + 1);
+        if (answer == UiServices::OK && app)
+            app->NewClozeFile();
+    } else if (is(AppTexts::kTBOpenCloze())) {
+        if (app)
+            app->OpenClozeFile(false);
+    } else if (is(AppTexts::kTBOpenText())) {
+        if (app)
+            app->OpenTextFile();
+    } else if (is(AppTexts::kEdit())) {
+        TextEditorWindow::instance()->ShowWindow();
+    } else if (is(AppTexts::kFileSave2())) {
+        if (app)
+            app->SaveClozeFile();
+    } else if (is(AppTexts::kTBPrint())) {
+        if (!passage || passage->SelectedWordCount < 1)
+            ui.message(this, AppTexts::kPrintMsg(), 0);
+        else
+            MainWindowLinks::ShowLayoutEditorModal();
+    } else if (is(AppTexts::kTBReset())) {
+        ResetWords();
+    } else if (is(AppTexts::kTBRemove())) {
+        RemoveSelectedWindow::ShowModalWithin(this);
+    } else if (is(AppTexts::kTBRemoveNth())) {
+        if (!passage || passage->TotalWordCount < 1)
+            ui.message(this, AppTexts::kMsg11(), 0);
+        else
+            RemoveNthWindow::ShowModalWithin(this);
+    } else if (is(AppTexts::kTBFormat())) {
+        MainWindowLinks::ShowScreenFontDialogWithin(this);
+    } else if (is(AppTexts::kLoadGraphic1())) {
+        // Our own picture browser is always available; its panel shows on odd
+        // presses and hides on even ones.
+        ++Phototoggle;
+        if (Phototoggle % 2 == 1)
+            Browser()->ShowBrowser();
+        else
+            Browser()->hide();
+    } else if (is(AppTexts::kGraphicClear())) {
+        Globals::ClipArt = QImage();
+        Printing::LeftImage = QImage();
+        Printing::RightImage = QImage();
+        Canvas1->update();
+        Toolbar12->TBGraphic->setText(AppTexts::kGraphicOn());
+        MainWindowLinks::ClosePictureWindow();
+        Toolbar12->TBGraphic->setEnabled(false);
+    } else if (is(AppTexts::kGraphicOff())) {
+        Toolbar12->TBGraphic->setText(AppTexts::kGraphicOn());
+        MainWindowLinks::ClosePictureWindow();
+    } else if (is(AppTexts::kGraphicOn())) {
+        Toolbar12->TBGraphic->setText(AppTexts::kGraphicOff());
+        MainWindowLinks::ShowPictureWindow();
+    } else if (is(AppTexts::kOptionsPlayer())) {
+        PlayerOptionsWindow::ShowModalWithin(this);
+    } else if (is(AppTexts::kTBHelp())) {
+        const QString manual = ResourceFolder::filePath(App::ManualFileName(Globals::FindLocale().toUpper()));
+        if (QFileInfo::exists(manual))
+            ui.openUrl(QUrl::fromLocalFile(manual));
+    }
+}
+
+// ---- picture well and drops ---------------------------------------------------------------
+
+void MainWindow::Canvas1_Paint()
+{
+    Canvas1->update();
+}
+
+namespace {
+
+// Reads a picture file with a size limit; a null picture when it cannot be read.
+QImage ReadPictureFile(const QString &file)
+{
+    QImageReader reader(file);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (!size.isValid() || qint64(size.width()) * size.height() > JpegCodec::kMaxPixels)
+        return QImage();
+    return reader.read();
+}
+
+QString FirstLocalFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return QString();
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+} // namespace
+
+void MainWindow::TakeDroppedPicture(const QImage &picture)
+{
+    Globals::ClipArt = picture;
+    Printing::LeftImage = picture;
+    Printing::RightImage = picture;
+    SetGraphicButton(true);
+    MainWindowLinks::ClosePictureWindow();
+    Canvas1->update();
+}
+
+bool MainWindow::Event_DropObject(const QMimeData *data)
+{
+    if (data && data->hasImage()) {
+        const QImage picture = qvariant_cast<QImage>(data->imageData());
+        if (!picture.isNull()) {
+            TakeDroppedPicture(picture);
+            return true;
+        }
+    }
+    const QString file = FirstLocalFile(data);
+    if (!file.isEmpty()) {
+        if (IsClozeExtension(NameExtension(file))) {
+            App *app = App::instance();
+            if (!app || !Globals::ClozeData)
+                return false;
+            app->NewCloze();
+            const bool read = app->LoadCloze(file, *Globals::ClozeData);
+            // A document the reader refused does not become the current file, so a
+            // later Save cannot write an empty passage over it.
+            if (read) {
+                app->ClozeFile = file;
+                FileNameEditField->setText(QFileInfo(file).fileName());
+            }
+            UpdateDisplay();
+            Canvas1->update();
+            return read;
+        }
+        const QImage picture = ReadPictureFile(file);
+        if (picture.isNull())
+            return false; // nothing changes, no message
+        TakeDroppedPicture(picture);
+        return true;
+    }
+    Canvas1->update();
+    return false;
+}
+
+bool MainWindow::Canvas1_DropObject(const QMimeData *data)
+{
+    QImage picture;
+    if (data && data->hasImage())
+        picture = qvariant_cast<QImage>(data->imageData());
+    else if (!FirstLocalFile(data).isEmpty())
+        picture = ReadPictureFile(FirstLocalFile(data));
+    if (picture.isNull()) {
+        Canvas1->update();
+        return false;
+    }
+    Globals::ClipArt = picture;
+    Printing::LeftImage = picture;
+    Printing::RightImage = picture;
+    if (!ClozePassageEditField->toPlainText().isEmpty()) {
+        SetGraphicButton(true);
+        MainWindowLinks::ClosePictureWindow();
+    }
+    Canvas1->update();
+    return true;
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    bool wanted = data->hasImage();
+    const QString file = FirstLocalFile(data);
+    if (!file.isEmpty()) {
+        const QString extension = NameExtension(file);
+        wanted = wanted || IsClozeExtension(extension) || IsPictureExtension(extension);
+    }
+    if (wanted)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainWindow::dropEvent(QDropEvent *event)
+{
+    event->acceptProposedAction();
+    Event_DropObject(event->mimeData());
+}
+
+// ---- picture browser ----------------------------------------------------------------------
+
+PictureBrowser *MainWindow::Browser()
+{
+    if (!m_browser)
+        m_browser = new PictureBrowser(this);
+    return m_browser;
+}

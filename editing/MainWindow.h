@@ -1,0 +1,130 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <cstdint>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QPlainTextEdit;
+class QTableView;
+class QTimer;
+class PictureCanvas;
+class Toolbar1;
+class ToolbarBase;
+class WordListModel;
+
+// The program's one document window: the passage view on the left, the word list on
+// the right with the picture well below it, the status strip along the bottom and the
+// main toolbar at the top. It exists once for the whole run; closing it ends the
+// program. Reach it only through MainWindow::instance().
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    // The single instance: created, built and opened on first use.
+    static MainWindow *instance();
+    // True while the single instance exists (does not create it).
+    static bool exists();
+
+    ~MainWindow() override;
+
+    // Size record and state.
+    int64_t fieldHeight = 0;     // passage view height as last recorded by SaveSizeInfo
+    int64_t fieldSpace = 0;      // part of the size record; unused here
+    int64_t toolbarHeight = 0;   // part of the size record; unused here
+    bool StartupFinished = false;
+    int64_t Phototoggle = 0;     // presses of the Photos button since start
+
+    // Controls, created in this order by CreateControls.
+    PictureCanvas *Canvas1 = nullptr;          // picture well
+    QFrame *Rectangle1 = nullptr;              // status strip
+    QLabel *StaticText1 = nullptr;             // "File Name:"
+    QLabel *StaticText2 = nullptr;             // "Selected Words:"
+    QLabel *SelectedEditField = nullptr;       // number of gaps
+    QLabel *StaticText3 = nullptr;             // "Words:"
+    QLabel *TotalWordsEditField = nullptr;     // number of candidate words
+    QFrame *Rectangle2 = nullptr;              // mark at the strip's right end
+    QLabel *FileNameEditField = nullptr;       // the document's file name
+    QPlainTextEdit *ClozePassageEditField = nullptr; // passage view (read-only)
+    QTableView *WordListBox = nullptr;         // word list, one row per candidate word
+    QTimer *TimerShowSplash = nullptr;         // one shot, 1000 ms
+    QTimer *TimerHideSplash = nullptr;         // one shot, 8000 ms
+    Toolbar1 *Toolbar12 = nullptr;             // main toolbar
+
+    // Redraw of the passage view, word list and counts from Globals::ClozeData.
+    void UpdateDisplay();
+    void DisplayTaggedWords();
+    void DisplayCloze();
+    void DisplayStatus();
+
+    // Word operations on Globals::ClozeData; each recomputes the shown tokens,
+    // redraws, marks the document modified and asks for the menu-enabling pass.
+    void UpdateWordStatus(int64_t k);   // toggles candidate word k (1-based)
+    void ResetWords();
+    void UpdateEditedWords();           // recomputes the shown tokens only
+    void RemoveSpecificWord(const QString &word, bool caseSensitive);
+    void RemoveNthWord(int64_t n);
+
+    // Custom word lists (built with the list editor).
+    void EditList();
+    void UseList();
+    void ImportList();
+
+    // Puts icon set 0 (classic) or 1 (newer) on the toolbar buttons; any other
+    // number changes nothing.
+    void ToolbarTheme(int64_t theme);
+    void SaveSizeInfo();
+
+    // Handlers.
+    void Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item);
+    bool WordListBox_CellClick(int row, int column, int x, int y);
+    void Canvas1_Paint();                      // asks the well to repaint
+    // Drops: a picture, a picture file or a cloze document. Return true when taken.
+    bool Event_DropObject(const class QMimeData *data);
+    bool Canvas1_DropObject(const class QMimeData *data);
+    // Makes a picture the document picture as a drop does (both worksheet pictures,
+    // picture button "Show Image" and enabled, picture window closed, well redrawn).
+    void TakeDroppedPicture(const class QImage &picture);
+
+    // The close question; true keeps the window open.
+    bool Event_CancelClose();
+
+    // The picture button's states (used by the picture chooser and the readers).
+    void SetGraphicButton(bool enabled);
+
+    // The floating picture browser shown and hidden by the Photos button.
+    class PictureBrowser *Browser();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    MainWindow();
+    void Layout();
+    void CreateControls();
+    void PlaceControls();
+    void Event_Open();
+    void Event_Activate();
+    void Event_Resized();
+    void Event_Close();
+    void Rectangle1_Open();
+    void ClozePassageEditField_GotFocus();
+    void ClozePassageEditField_SelChange();
+    void WordListBox_Open();
+    void TimerShowSplash_Action();
+    void TimerHideSplash_Action();
+    void SetStripColour();
+    void AfterWordOperation();
+
+    WordListModel *m_wordModel = nullptr;
+    QWidget *m_content = nullptr;
+    class PictureBrowser *m_browser = nullptr;
+    bool m_closing = false;
+};

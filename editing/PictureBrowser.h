@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QAbstractListModel>
+#include <QHash>
+#include <QIcon>
+#include <QSet>
+#include <QStringList>
+#include <QWidget>
+
+class QLabel;
+class QListView;
+class QTimer;
+
+// Thumbnails of the picture files (JPEG, PNG) of one folder and its sub-folders.
+// Listing is cheap (names only); a thumbnail is decoded at reduced size only when the
+// view first asks for it, a few at a time from an idle timer, so a folder of a few
+// hundred photos opens at once and scrolls freely. Dragging an item carries the
+// file's address, as a file dragged from the desktop would.
+class PictureThumbnailModel : public QAbstractListModel
+{
+    Q_OBJECT
+public:
+    explicit PictureThumbnailModel(QObject *parent = nullptr);
+
+    static constexpr int kThumbnailSize = 128;
+    static constexpr int kMaxFiles = 5000;
+
+    void setFolder(const QString &folder);
+    QString folder() const { return m_folder; }
+    QString filePath(int row) const;
+    // Thumbnails decoded so far.
+    int loadedCount() const { return int(m_thumbnails.size()); }
+    // Decodes the pending thumbnails now (tests and the idle timer use this).
+    // Stops after `budgetMs` milliseconds; returns true when nothing is left pending.
+    bool loadPending(int budgetMs);
+
+    int rowCount(const QModelIndex &parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData *mimeData(const QModelIndexList &indexes) const override;
+    Qt::DropActions supportedDragActions() const override;
+
+private:
+    QString m_folder;
+    QStringList m_files;
+    QHash<int, QIcon> m_thumbnails;
+    mutable QList<int> m_pending;
+    mutable QSet<int> m_queued;
+    QTimer *m_idle = nullptr;
+};
+
+// The floating picture browser over the user's Pictures folder, shown and hidden by
+// the main toolbar's Photos button. Drag a thumbnail onto the main window, or
+// double-click it, to make the picture the document picture.
+class PictureBrowser : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PictureBrowser(QWidget *parent = nullptr);
+
+    // The user's Pictures folder (Home when there is none).
+    static QString defaultFolder();
+    void setFolder(const QString &folder);
+    // Lists the folder afresh and shows the window.
+    void ShowBrowser();
+
+    PictureThumbnailModel *model() const { return m_model; }
+    QListView *view() const { return m_view; }
+
+    // What a double-click does: the picture becomes the document picture.
+    void UsePicture(int row);
+
+private:
+    PictureThumbnailModel *m_model = nullptr;
+    QListView *m_view = nullptr;
+    QLabel *m_status = nullptr;
+    QString m_folder;
+};

@@ -1,0 +1,50 @@
+#include "editing/PictureCanvas.h"
+
+#include "app/UiServices.h"
+#include "core/Globals.h"
+#include "resources/pictures/PictureCatalogue.h"
+#include "resources/texts/AppTexts.h"
+
+#include <QPainter>
+#include <QPen>
+
+PictureCanvas::PictureCanvas(QWidget *parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAcceptDrops(false);
+}
+
+void PictureCanvas::paintWell(QPainter &painter, int width, int height) const
+{
+    const QRectF target(3, 3, width - 6, height - 6);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (Globals::ClipArt.isNull()) {
+        const QImage placeholder = UiServices::current().darkAppearance() ? Pictures::VextLoadPicDark()
+                                                                           : Pictures::VextLoadPic();
+        if (!placeholder.isNull())
+            painter.drawImage(target, placeholder);
+        QFont font = painter.font();
+        font.setPointSizeF(18);
+        painter.setFont(font);
+        // Left edge at x 35, baseline at y H - 30, wrapped to W - 50.
+        const QFontMetricsF metrics(font);
+        const QRectF textBox(35, height - 30 - metrics.ascent(), width - 50, height);
+        painter.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, AppTexts::kAddImage());
+    } else {
+        painter.drawImage(target, Globals::ClipArt);
+    }
+    QPen pen(QColor(0x33, 0x32, 0x32));
+    pen.setWidth(2);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(4, 4, width - 8, height - 8));
+    pen.setWidth(1);
+    painter.setPen(pen);
+}
+
+void PictureCanvas::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paintWell(painter, width(), height());
+}

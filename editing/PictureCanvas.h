@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QWidget>
+
+// The main window's picture well: the document picture stretched into the well, or
+// the placeholder picture with "Add an Image" when there is none, inside a dark grey
+// frame. It takes no focus and registers no drops of its own: drops on it reach the
+// main window.
+class PictureCanvas : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit PictureCanvas(QWidget *parent = nullptr);
+
+    // Draws the well into a painter of the well's size (also used by tests).
+    void paintWell(class QPainter &painter, int width, int height) const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+};

@@ -1,0 +1,16 @@
+#include "export/ExportEntryPoints.h"
+
+namespace ExportEntryPoints {
+
+bool Available()
+{
+    return false;
+}
+
+QString NotAvailableMessage(const QString &kind)
+{
+    return QStringLiteral("Exporting the ") + kind
+        + QStringLiteral(" is not available in this version of Oblenta.");
+}
+
+} // namespace ExportEntryPoints

@@ -1,0 +1,131 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+// One drawing operation as the worksheet renderer issued it, in points on the full
+// sheet. Kept only while a recorder is attached (tests, the layout checks).
+struct PrintDrawCall
+{
+    enum Kind { Text, WrappedText, Line, FillRect, RoundRect, Picture, NewPage };
+    Kind kind = Text;
+    int page = 0;           // 0-based page on which it was drawn
+    QString text;           // Text, WrappedText
+    QPointF p1, p2;         // Text/WrappedText: baseline start in p1; Line: both ends
+    QRectF rect;            // FillRect, RoundRect, Picture; WrappedText: x, baseline, width
+    QString font;           // family as asked for
+    double size = 0.0;      // point size
+    bool bold = false, italic = false, underline = false;
+    QColor color;
+    double penWidth = 1.0;
+};
+
+// The drawing context of a printed worksheet page.
+//
+// Everything is in points (1/72 inch) on the full sheet, whatever the device: the
+// device is mapped to points once, when the context is made, so that fonts and
+// lengths come out the same on a 1200-dpi printer, in a PDF and on a preview. Text is
+// measured by one helper at a fixed reference resolution, so layout does not depend
+// on the device either. Drawing is clipped to the device's printable area.
+//
+// Font, colour and pen are settable state, as on any drawing context; they apply to
+// the operations that follow.
+class PrintGraphics
+{
+public:
+    // Draws on a paged device (QPrinter, QPdfWriter). Painting on the device starts
+    // with the first drawing operation (or Begin()), so a context used only to measure
+    // (the worksheet builder) or a run that draws nothing opens no page.
+    explicit PrintGraphics(QPagedPaintDevice *device);
+    // Draws through a painter that the caller has set up so that one unit is one point
+    // of a page of the given size (a preview). NextPage() starts no page.
+    PrintGraphics(QPainter *painter, QSizeF pagePoints);
+    // Draws nothing: only measures and, with a recorder attached, records.
+    explicit PrintGraphics(QSizeF pagePoints);
+    ~PrintGraphics();
+
+    PrintGraphics(const PrintGraphics &) = delete;
+    PrintGraphics &operator=(const PrintGraphics &) = delete;
+
+    // Starts painting on the device when it has not started yet; false when the
+    // device cannot be painted on. Contexts without a device answer true.
+    bool Begin();
+    // Ends painting on the device (the destructor does it too); for a file device
+    // this finishes the file.
+    void End();
+    bool IsActive() const { return m_active; }
+    double Width() const { return m_size.width(); }
+    double Height() const { return m_size.height(); }
+    int PageIndex() const { return m_page; }
+
+    // Text state.
+    QString TextFont;
+    double TextSize = 12.0;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    // Drawing state.
+    QColor ForeColor = Qt::black;
+    double PenWidth = 1.0;
+    double PenHeight = 1.0;
+
+    // Measuring (current font): width of a text on one line; height of a text wrapped
+    // to a width; the ascent of the font.
+    double TextWidth(const QString &text);
+    double TextHeight(const QString &text, double wrapWidth);
+    double TextAscent();
+
+    // Drawing.
+    void DrawString(const QString &text, double x, double baseline);
+    void DrawWrappedString(const QString &text, double x, double baseline, double wrapWidth);
+    void DrawLine(double x1, double y1, double x2, double y2);
+    void FillRect(double x, double y, double w, double h);
+    void DrawRoundRect(double x, double y, double w, double h, double cornerW, double cornerH);
+    void DrawPicture(const QImage &image, double x, double y, double w, double h);
+    // Starts the next page; false when the device refused it, or for a preview.
+    // A context that only records counts its pages.
+    bool NextPage();
+
+    // Attach a list that receives every drawing operation (or nullptr).
+    void SetRecorder(std::vector<PrintDrawCall> *recorder) { m_recorder = recorder; }
+
+    // The font the text state asks for, in points, with the program's font
+    // substitutions (Helvetica and Times map to their Liberation metric twins).
+    static QFont MakeFont(const QString &family, double pointSize, bool bold, bool italic, bool underline);
+
+private:
+    void setupPainter();
+    bool ready();
+    const QFontMetricsF &metrics();
+    void applyFont();
+    void applyPen();
+    void record(PrintDrawCall c);
+
+    QPagedPaintDevice *m_device = nullptr;
+    QPainter *m_painter = nullptr;
+    bool m_ownsPainter = false;
+    bool m_active = false;
+    bool m_begun = false;
+    bool m_recordOnly = false;
+    QSizeF m_size;
+    QRectF m_clip;
+    int m_page = 0;
+    std::vector<PrintDrawCall> *m_recorder = nullptr;
+
+    // Cache of the measuring metrics for the current text state.
+    std::unique_ptr<QFontMetricsF> m_metrics;
+    QString m_mFont;
+    double m_mSize = -1.0;
+    bool m_mBold = false, m_mItalic = false, m_mUnderline = false;
+};

@@ -1,0 +1,311 @@
+// The worksheet builder: from the passage and its gaps to the printable body tokens,
+// the word list and the spacing flags of the chosen worksheet style. Also the gap
+// formats, the letter scrambling and the readability copy of the passage.
+
+#include "printing/Printing.h"
+#include "printing/PrintingInternal.h"
+
+#include "core/ClozeOps.h"
+#include "core/Globals.h"
+
+#include <QRandomGenerator>
+#include <QSet>
+
+namespace Printing {
+
+namespace {
+
+const QString kBlank = QStringLiteral(" ");
+const QString kUnderscores = QStringLiteral("________________");
+
+// Puts elements from..to of a list into a uniformly random order.
+void ShuffleRange(QVector<QString> &list, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = to; i > from; --i) {
+        const qsizetype j = qsizetype(RandomRange(from, i));
+        if (j != i)
+            list[i].swap(list[j]);
+    }
+}
+
+QString Folded(const QString &s)
+{
+    return s.toCaseFolded();
+}
+
+} // namespace
+
+// ---- gap formats and scrambling ------------------------------------------------------
+
+QString BuildMissingWordFormat(const QString &shown, int64_t i, const ClozeDataClass &passage)
+{
+    const QString word = At(passage.Words, i);
+    const QStringList letters = Graphemes(word);
+    const QString first = letters.isEmpty() ? QString() : letters.first();
+    const int count = int(letters.size());
+
+    // The gap's number: the part of its marker before the first underscore.
+    const qsizetype underscore = shown.indexOf(QLatin1Char('_'));
+    const QString number = underscore < 0 ? shown : shown.left(underscore);
+
+    switch (MissingWordDisplayOptions) {
+    case 0:
+        return Globals::numwords ? kBlank + shown + kBlank : kBlank + kUnderscores + kBlank;
+    case 1:
+        return kBlank + (Globals::numwords ? number : QString()) + first + kUnderscores + kBlank;
+    case 2: {
+        QString p;
+        p.reserve(2 * count);
+        for (int k = 1; k < count; ++k)
+            p += QStringLiteral("_ ");
+        p += QLatin1Char('_');
+        return kBlank + (Globals::numwords ? number : QString()) + p + kBlank;
+    }
+    default:
+        return QString();
+    }
+}
+
+QString ScrambleLetters(const QString &word)
+{
+    // Letters are grapheme clusters, so accents and combined characters stay whole.
+    QStringList letters = Graphemes(word);
+    for (qsizetype i = letters.size() - 1; i > 0; --i) {
+        const qsizetype j = qsizetype(RandomRange(0, i));
+        if (j != i)
+            letters.swapItemsAt(i, j);
+    }
+    return letters.join(QString());
+}
+
+// ---- readability copy ---------------------------------------------------------------
+
+void ReadabilityGetCloze(const ClozeDataClass &source, ClozeDataClass &copy)
+{
+    if (&source == &copy)
+        return;
+    copy.Reset();
+    copy.TotalWordCount = source.TotalWordCount;
+    copy.RemovedWordCount = source.RemovedWordCount;
+    copy.SelectedWordCount = source.SelectedWordCount;
+    // The copy keeps the source's counts, so its arrays hold exactly that many entries
+    // (an entry the source lacks is copied empty) and token and candidate indices name
+    // the same tokens in both.
+    const int64_t total = std::max<int64_t>(0, source.TotalWordCount);
+    const int64_t removed = std::max<int64_t>(0, source.RemovedWordCount);
+    copy.Words.reserve(qsizetype(total + 1));
+    copy.EditedWords.reserve(qsizetype(total + 1));
+    for (int64_t i = 1; i <= total; ++i)
+        copy.Words.append(At(source.Words, i));
+    for (int64_t i = 1; i <= total; ++i)
+        copy.EditedWords.append(At(source.EditedWords, i));
+    for (int64_t k = 1; k <= removed; ++k)
+        copy.WordStatus.append(At(source.WordStatus, k));
+    for (int64_t k = 1; k <= removed; ++k)
+        copy.WordPositions.append(At(source.WordPositions, k));
+    for (int64_t k = 1; k <= removed; ++k)
+        copy.TaggedWords.append(At(source.TaggedWords, k));
+}
+
+void ReadabilityResetWords(ClozeDataClass &passage)
+{
+    const int64_t count = passage.RemovedWordCount;
+    passage.SelectedWordCount = 0;
+    for (int64_t k = 1; k <= count; ++k) {
+        if (k < passage.WordStatus.size())
+            passage.WordStatus[qsizetype(k)] = false;
+        const int64_t p = At(passage.WordPositions, k);
+        if (p >= 1 && p < passage.EditedWords.size() && p < passage.Words.size())
+            passage.EditedWords[qsizetype(p)] = passage.Words[qsizetype(p)];
+    }
+}
+
+void ReadabilityNthWord(int64_t n, ClozeDataClass &passage)
+{
+    const int64_t count = passage.RemovedWordCount;
+    for (int64_t k = 1; k <= count && k < passage.WordStatus.size(); ++k) {
+        if (n == 0 || k % n == 0)
+            passage.WordStatus[qsizetype(k)] = true;
+    }
+    ClozeOps::UpdateEditedWords(passage);
+}
+
+// ---- worksheet builder ---------------------------------------------------------------
+
+void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
+{
+    // 1. Working state.
+    StartRandom();
+    QVector<QString> scrambled(1);
+
+    // 2. Token source.
+    const ClozeDataClass *source = &passage;
+    if (StyleCode == 11) {
+        if (!Globals::ReadabilityClozeData)
+            Globals::CreatePassageObjects();
+        ClozeDataClass &copy = *Globals::ReadabilityClozeData;
+        copy.Reset();
+        ReadabilityGetCloze(passage, copy);
+        ReadabilityResetWords(copy);
+        ReadabilityNthWord(NthWord, copy);
+        source = &copy;
+    }
+    const int64_t n = UBound1(source->EditedWords);
+    const int64_t wordsUpper = UBound1(passage.Words);
+
+    // 3.-4.
+    BodyTextWords.clear();
+    BodyTextWords.append(QString());
+    LineSpacing = StyleCode == 6 ? 2.0 : 1.2;
+    DrawHalf = StyleCode == 3;
+    IgnoreTabs = StyleCode == 7;
+    WordListLineSpacing = StyleCode == 7 ? 2.0 : 1.4;
+
+    // 5. Body.
+    BodyTextWords.reserve(qsizetype(n + 1));
+    for (int64_t i = 1; i <= n; ++i) {
+        const QString &shown = source->EditedWords[qsizetype(i)];
+        const QString plain = At(passage.Words, i);
+        const bool blank = shown == kBlank;
+        const bool gap = IsGapMarker(shown);
+        switch (StyleCode) {
+        case 0:
+        case 1:
+        case 2:
+            if (gap)
+                BodyTextWords.append(BuildMissingWordFormat(shown, i, passage));
+            else if (!blank)
+                BodyTextWords.append(shown);
+            break;
+        case 3:
+        case 5:
+        case 6:
+            if (!blank)
+                BodyTextWords.append(plain);
+            break;
+        case 4:
+            if (gap && Globals::IsWord(plain)) {
+                const QString s = ScrambleLetters(plain);
+                scrambled.append(s);
+                BodyTextWords.append(s);
+            } else if (!blank) {
+                BodyTextWords.append(shown);
+            }
+            break;
+        case 7:
+        case 9:
+            if (gap)
+                BodyTextWords.append(QStringLiteral("<u>") + plain);
+            else if (!blank)
+                BodyTextWords.append(plain);
+            break;
+        case 8:
+            // Words, and the line breaks that keep the passage's lines apart.
+            if (Globals::IsWord(plain) || IsLineBreak(plain))
+                BodyTextWords.append(plain);
+            break;
+        case 10:
+            if (!blank) {
+                BodyTextWords.append(plain);
+                if (RandomRange(1, 5) == 2 && wordsUpper >= 1)
+                    BodyTextWords.append(At(passage.Words, RandomRange(1, wordsUpper)));
+            }
+            break;
+        case 11:
+            if (!blank)
+                BodyTextWords.append(shown);
+            break;
+        case 12:
+            if (!blank)
+                BodyTextWords.append(shown);
+            break;
+        default:
+            break;
+        }
+    }
+
+    // 6. Jumble lines.
+    if (StyleCode == 6) {
+        RandomizeLines(g);
+        UseLines = true;
+    } else {
+        UseLines = false;
+    }
+
+    // 7.-8. Word list.
+    LastTextWords.clear();
+    LastTextWords.append(QString());
+    const int64_t code = StyleCode;
+    const bool hasList = code == 0 || code == 1 || code == 2 || code == 4 || code == 7 || code == 9 || code == 12;
+    if (hasList) {
+        const int64_t candidates = std::min(UBound1(passage.TaggedWords),
+                                            passage.WordStatus.isEmpty() ? int64_t(0)
+                                                                         : int64_t(passage.WordStatus.size() - 1));
+        int64_t k = 1;
+        for (int64_t j = 1; j <= candidates; ++j) {
+            if (!passage.WordStatus[qsizetype(j)])
+                continue;
+            const QString &word = passage.TaggedWords[qsizetype(j)];
+            switch (code) {
+            case 1:
+            case 7:
+            case 9:
+                LastTextWords.append(QLatin1Char('{') + QString::number(k) + QLatin1Char('}'));
+                ++k;
+                break;
+            case 0:
+            case 2:
+                LastTextWords.append(word);
+                break;
+            case 4: {
+                const int64_t last = UBound1(scrambled);
+                if (last >= 1)
+                    LastTextWords.append(scrambled[qsizetype(std::min(k, last))]);
+                if (k < last)
+                    ++k;
+                break;
+            }
+            case 12:
+                LastTextWords.append(QLatin1Char('{') + QString::number(k) + QLatin1Char('}') + word);
+                ++k;
+                break;
+            default:
+                break;
+            }
+        }
+    } else if (Globals::PrintData) {
+        Globals::PrintData->SecTitleText = QString();
+    }
+
+    // 9. Reordering.
+    if (code == 0) {
+        ShuffleRange(LastTextWords, 1, LastTextWords.size() - 1);
+    } else if (code == 2 && UBound1(passage.TaggedWords) >= 1) {
+        // Five extra candidate words that are neither in the list nor each other
+        // (letter case ignored); with fewer such words available, all of them.
+        QSet<QString> inList;
+        for (qsizetype e = 1; e < LastTextWords.size(); ++e)
+            inList.insert(Folded(LastTextWords[e]));
+        QSet<QString> available;
+        const int64_t upper = UBound1(passage.TaggedWords);
+        for (int64_t j = 1; j <= upper; ++j) {
+            const QString f = Folded(passage.TaggedWords[qsizetype(j)]);
+            if (!inList.contains(f))
+                available.insert(f);
+        }
+        const int wanted = int(std::min<qsizetype>(5, available.size()));
+        int added = 0;
+        while (added < wanted) {
+            const QString &w = passage.TaggedWords[qsizetype(RandomRange(1, upper))];
+            const QString f = Folded(w);
+            if (inList.contains(f))
+                continue;
+            inList.insert(f);
+            LastTextWords.append(w);
+            ++added;
+        }
+        ShuffleRange(LastTextWords, 1, LastTextWords.size() - 1);
+    }
+}
+
+} // namespace Printing

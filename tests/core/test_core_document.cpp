@@ -1,0 +1,626 @@
+#include "core/ClozeDataClass.h"
+#include "core/ClozeDocument.h"
+#include "core/ClozeOps.h"
+#include "core/DocumentCodec.h"
+#include "core/JpegCodec.h"
+#include "core/Tokenizer.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include <turbojpeg.h>
+
+namespace {
+
+ClozeDataClass samplePassage()
+{
+    ClozeDataClass p;
+    p.Reset();
+    Tokenizer::ParseText(p, QStringLiteral("Der Bär aß «Brei», don't stop!\nNext line \U0001F600 end.\n"));
+    ClozeOps::RemoveNthWord(p, 3);
+    p.Randomize = 2;
+    p.DummyWordCount = 4.0;
+    p.MissingWordDisplayOptions = 1;
+    return p;
+}
+
+void comparePassages(const ClozeDataClass &a, const ClozeDataClass &b)
+{
+    QCOMPARE(a.TotalWordCount, b.TotalWordCount);
+    QCOMPARE(a.RemovedWordCount, b.RemovedWordCount);
+    QCOMPARE(a.SelectedWordCount, b.SelectedWordCount);
+    QCOMPARE(a.Words, b.Words);
+    QCOMPARE(a.EditedWords, b.EditedWords);
+    QCOMPARE(a.TaggedWords, b.TaggedWords);
+    QCOMPARE(a.WordStatus, b.WordStatus);
+    QCOMPARE(a.WordPositions, b.WordPositions);
+    QCOMPARE(a.Randomize, b.Randomize);
+    QCOMPARE(a.DummyWordCount, b.DummyWordCount);
+    QCOMPARE(a.MissingWordDisplayOptions, b.MissingWordDisplayOptions);
+}
+
+bool isEmptyPassage(const ClozeDataClass &p)
+{
+    return p.TotalWordCount == 0 && p.RemovedWordCount == 0 && p.SelectedWordCount == 0
+        && p.Words.size() == 1 && p.EditedWords.size() == 1 && p.TaggedWords.size() == 1
+        && p.WordStatus.size() == 1 && p.WordPositions.size() == 1;
+}
+
+QByteArray encode(const ClozeDataClass &p, const QImage &picture = QImage())
+{
+    QByteArray out;
+    const CoreResult r = ClozeDocument::Encode(p, picture, out);
+    if (!r.ok())
+        qWarning() << r.message;
+    return out;
+}
+
+QImage smallPicture(bool withAlpha = false)
+{
+    QImage img(24, 16, withAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    img.fill(withAlpha ? QColor(0, 0, 0, 0) : QColor(200, 40, 40));
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 16; ++y)
+            img.setPixelColor(x, y, QColor(20, 60, 200));
+    return img;
+}
+
+// A document built field by field with the document codec, so that damaged files
+// can be written on purpose.
+struct RawDoc
+{
+    QByteArray header = "Oblenta v3";
+    int64_t options[3] = {3, 0, 0};
+    int64_t t = 3, r = 2;
+    QList<QByteArray> words{"a", " ", "b"};
+    QList<QByteArray> shown{"a", " ", "{1}________________"};
+    QList<bool> flags{false, true};
+    QList<int64_t> positions{1, 3};
+    bool picture = false;
+    int64_t pictureLength = 0;
+    QByteArray pictureBytes;
+
+    QByteArray bytes() const
+    {
+        QByteArray out;
+        DocumentCodec::Writer w(out);
+        w.putString(header);
+        for (int64_t o : options)
+            w.putInt16(o);
+        w.putInt16(t);
+        w.putInt16(r);
+        for (const auto &s : words)
+            w.putString(s);
+        for (const auto &s : shown)
+            w.putString(s);
+        for (bool f : flags)
+            w.putFlag(f);
+        for (int64_t q : positions)
+            w.putInt16(q);
+        if (picture) {
+            w.putInt32(pictureLength);
+            w.putBytes(pictureBytes);
+        }
+        return out;
+    }
+};
+
+} // namespace
+
+class TestCoreDocument : public QObject
+{
+    Q_OBJECT
+private slots:
+    void versionAndHeader()
+    {
+        QCOMPARE(ClozeDocument::GetVersion(), QStringLiteral("3"));
+        QCOMPARE(ClozeDocument::HeaderText(), QByteArray("Oblenta v3"));
+    }
+
+    void codecIsBigEndian()
+    {
+        QByteArray out;
+        DocumentCodec::Writer w(out);
+        w.putInt16(0x1234);
+        w.putInt16(-2);
+        w.putInt32(0x01020304);
+        w.putInt32(-1);
+        QCOMPARE(out.toHex(), QByteArray("1234fffe01020304ffffffff"));
+        DocumentCodec::Reader in(out);
+        int64_t a = 0, b = 0, c = 0, d = 0, e = 0;
+        QVERIFY(in.getInt16(a) && in.getInt16(b) && in.getInt32(c) && in.getInt32(d));
+        QCOMPARE(a, 0x1234);
+        QCOMPARE(b, -2);
+        QCOMPARE(c, 0x01020304);
+        QCOMPARE(d, -1);
+        QVERIFY(!in.getInt16(e));
+        QVERIFY(in.atEnd());
+    }
+
+    void exactBytesOfSmallDocument()
+    {
+        ClozeDataClass p;
+        p.Reset(); // player options 3, 0, 0
+        Tokenizer::ParseText(p, QStringLiteral("Hi\n"));
+        QVERIFY(ClozeOps::UpdateWordStatus(p, 1));
+
+        QByteArray expected;
+        expected += char(10);
+        expected += "Oblenta v3";
+        expected += QByteArray::fromHex("0003" "0000" "0000" "0002" "0001");
+        expected += char(2);
+        expected += "Hi";
+        expected += char(2);
+        expected += "^^";
+        expected += char(19);
+        expected += "{1}________________";
+        expected += char(2);
+        expected += "^^";
+        expected += char(1);
+        expected += QByteArray::fromHex("0001");
+        QCOMPARE(encode(p).toHex(), expected.toHex());
+    }
+
+    void emptyPassage()
+    {
+        ClozeDataClass p;
+        const QByteArray bytes = encode(p);
+        QCOMPARE(bytes, QByteArray("\x0aOblenta v3", 11) + QByteArray(10, '\0'));
+        ClozeDataClass back;
+        const auto r = ClozeDocument::Decode(bytes, back);
+        QVERIFY(r.ok());
+        QVERIFY(isEmptyPassage(back));
+        QVERIFY(!r.hasPicture());
+    }
+
+    void roundTripWithoutPicture()
+    {
+        const ClozeDataClass p = samplePassage();
+        QVERIFY(p.SelectedWordCount > 0);
+        const QByteArray bytes = encode(p);
+        ClozeDataClass back;
+        back.Reset();
+        const auto r = ClozeDocument::Decode(bytes, back);
+        QVERIFY(r.ok());
+        QVERIFY(!r.hasPicture());
+        comparePassages(back, p);
+    }
+
+    void markerTextReadsBackAsLineBreak()
+    {
+        ClozeDataClass p;
+        Tokenizer::ParseText(p, QStringLiteral("a ^^ b"));
+        QCOMPARE(p.Words[3], QStringLiteral("^^"));
+        ClozeDataClass back;
+        QVERIFY(ClozeDocument::Decode(encode(p), back).ok());
+        QCOMPARE(back.Words[3], QStringLiteral("\n"));
+        QCOMPARE(back.TaggedWords[2], QStringLiteral("\n"));
+    }
+
+    void roundTripWithPictureThroughFiles()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("doc.clztext"));
+        const ClozeDataClass p = samplePassage();
+        const QImage picture = smallPicture();
+        QVERIFY(ClozeDocument::SaveCloze(file, p, picture).ok());
+
+        ClozeDataClass back;
+        back.Reset();
+        const auto r = ClozeDocument::LoadCloze(file, back);
+        QVERIFY(r.ok());
+        QVERIFY(r.hasPicture());
+        QCOMPARE(r.picture.size(), picture.size());
+        const QColor left = r.picture.pixelColor(3, 8), right = r.picture.pixelColor(20, 8);
+        QVERIFY(qAbs(left.blue() - 200) < 8 && qAbs(right.red() - 200) < 8);
+        QCOMPARE(back.Words, p.Words);
+        QCOMPARE(back.EditedWords, p.EditedWords);
+        QCOMPARE(back.SelectedWordCount, p.SelectedWordCount);
+    }
+
+    void transparencyFlattenedOntoWhite()
+    {
+        const QImage img = JpegCodec::Decode(JpegCodec::Encode(smallPicture(true)));
+        QVERIFY(!img.isNull());
+        const QColor c = img.pixelColor(20, 8);
+        QVERIFY(c.red() > 245 && c.green() > 245 && c.blue() > 245);
+    }
+
+    void highDensityPictureKeepsAllItsPixels()
+    {
+        QImage picture = smallPicture();
+        picture.setDevicePixelRatio(2.0);
+        const QImage img = JpegCodec::Decode(JpegCodec::Encode(picture));
+        QCOMPARE(img.size(), picture.size());
+        QVERIFY(qAbs(img.pixelColor(20, 12).red() - 200) < 8);
+    }
+
+    void cmykPictureDecodesInColour()
+    {
+        // A four-colour JPEG (as print-oriented programs write them), stored with the
+        // usual inverted CMYK values: a red left half and a blue right half.
+        const int w = 16, h = 8;
+        QByteArray cmyk(w * h * 4, '\0');
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                char *px = cmyk.data() + (y * w + x) * 4;
+                const bool red = x < w / 2; // RGB 200,40,40 or 40,40,200
+                px[0] = char(red ? 255 : 51);
+                px[1] = char(51);
+                px[2] = char(red ? 51 : 255);
+                px[3] = char(200);
+            }
+        }
+        tjhandle handle = tjInitCompress();
+        QVERIFY(handle);
+        unsigned char *jpegBuf = nullptr;
+        unsigned long jpegSize = 0;
+        const int rc = tjCompress2(handle, reinterpret_cast<const unsigned char *>(cmyk.constData()),
+                                   w, w * 4, h, TJPF_CMYK, &jpegBuf, &jpegSize, TJSAMP_444, 100, 0);
+        QByteArray jpeg;
+        if (rc == 0)
+            jpeg = QByteArray(reinterpret_cast<const char *>(jpegBuf), qsizetype(jpegSize));
+        tjFree(jpegBuf);
+        tjDestroy(handle);
+        QVERIFY(!jpeg.isEmpty());
+
+        const QImage img = JpegCodec::Decode(jpeg);
+        QCOMPARE(img.size(), QSize(w, h));
+        const QColor left = img.pixelColor(2, 4), right = img.pixelColor(13, 4);
+        QVERIFY2(qAbs(left.red() - 200) < 8 && qAbs(left.green() - 40) < 8 && qAbs(left.blue() - 40) < 8,
+                 qPrintable(left.name()));
+        QVERIFY2(qAbs(right.red() - 40) < 8 && qAbs(right.green() - 40) < 8 && qAbs(right.blue() - 200) < 8,
+                 qPrintable(right.name()));
+    }
+
+    void optionsClampedOnWriting_data()
+    {
+        QTest::addColumn<qint64>("randomize");
+        QTest::addColumn<double>("dummy");
+        QTest::addColumn<qint64>("hint");
+        QTest::addColumn<QByteArray>("stored"); // hex of fields 2 to 4
+        QTest::newRow("in range, fraction truncated") << qint64(2) << 2.9 << qint64(1) << QByteArray("000200020001");
+        QTest::newRow("too high") << qint64(7) << 1e9 << qint64(5) << QByteArray("00037fff0002");
+        QTest::newRow("negative") << qint64(-1) << -3.5 << qint64(-9) << QByteArray("000000000000");
+        QTest::newRow("NaN") << qint64(0) << std::nan("") << qint64(0) << QByteArray("000000000000");
+        QTest::newRow("infinite") << qint64(0) << std::numeric_limits<double>::infinity()
+                                  << qint64(0) << QByteArray("000000000000");
+    }
+    void optionsClampedOnWriting()
+    {
+        QFETCH(qint64, randomize);
+        QFETCH(double, dummy);
+        QFETCH(qint64, hint);
+        QFETCH(QByteArray, stored);
+        ClozeDataClass p;
+        p.Randomize = randomize;
+        p.DummyWordCount = dummy;
+        p.MissingWordDisplayOptions = hint;
+        const QByteArray bytes = encode(p);
+        QCOMPARE(bytes.mid(11, 6).toHex(), stored);
+    }
+
+    void dummyWordsReadBackAsWholeNumber()
+    {
+        ClozeDataClass p;
+        p.DummyWordCount = 2.9;
+        ClozeDataClass back;
+        QVERIFY(ClozeDocument::Decode(encode(p), back).ok());
+        QCOMPARE(back.DummyWordCount, 2.0);
+    }
+
+    void headerRules_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::addColumn<bool>("document");
+        QTest::addColumn<bool>("sample");
+        QTest::newRow("Oblenta v3") << QByteArray("Oblenta v3") << true << true;
+        QTest::newRow("Oblenta v2") << QByteArray("Oblenta v2") << false << false;
+        QTest::newRow("digit 3 anywhere") << QByteArray("x3y") << true << false;
+        QTest::newRow("longer sample header") << QByteArray("Oblenta v3.1.5") << true << true;
+        QTest::newRow("empty") << QByteArray() << false << false;
+    }
+    void headerRules()
+    {
+        QFETCH(QByteArray, header);
+        QFETCH(bool, document);
+        QFETCH(bool, sample);
+        RawDoc raw;
+        raw.header = header;
+        for (const auto rule : {ClozeDocument::HeaderRule::Document, ClozeDocument::HeaderRule::Sample}) {
+            const bool accept = rule == ClozeDocument::HeaderRule::Document ? document : sample;
+            ClozeDataClass p;
+            p.SelectedWordCount = 5;
+            const auto r = ClozeDocument::Decode(raw.bytes(), p, rule);
+            QCOMPARE(r.ok(), accept);
+            if (!accept) {
+                QCOMPARE(r.status, CoreResult::WrongVersion);
+                QCOMPARE(r.styleCode, 16);
+                QCOMPARE(r.message,
+                         QStringLiteral("This file is either not a Oblenta v3 file.\n\nIf it was "
+                                        "created by an older version, select Import Old Cloze "
+                                        "Files from the File Menu."));
+                QCOMPARE(p.SelectedWordCount, 0);
+                QCOMPARE(p.TotalWordCount, 0);
+            }
+        }
+    }
+
+    void selectedCountFollowsFlagsNotShownTokens()
+    {
+        RawDoc raw;
+        raw.shown = {"a", " ", "b"}; // the gap's shown token is not a marker
+        raw.flags = {true, true};
+        ClozeDataClass p;
+        QVERIFY(ClozeDocument::Decode(raw.bytes(), p).ok());
+        QCOMPARE(p.SelectedWordCount, 2);
+        QCOMPARE(p.EditedWords[3], QStringLiteral("b")); // kept as stored
+        QCOMPARE(p.TaggedWords[1], QStringLiteral("a"));
+        QCOMPARE(p.TaggedWords[2], QStringLiteral("b"));
+    }
+
+    void pictureLengthZeroOrUndecodable_data()
+    {
+        QTest::addColumn<QByteArray>("pictureBytes");
+        QTest::newRow("length 0") << QByteArray();
+        QTest::newRow("not a picture") << QByteArray("hello, world");
+    }
+    void pictureLengthZeroOrUndecodable()
+    {
+        QFETCH(QByteArray, pictureBytes);
+        RawDoc raw;
+        raw.picture = true;
+        raw.pictureLength = pictureBytes.size();
+        raw.pictureBytes = pictureBytes;
+        ClozeDataClass p;
+        const auto r = ClozeDocument::Decode(raw.bytes(), p);
+        QVERIFY(r.ok());
+        QVERIFY(!r.hasPicture());
+        QCOMPARE(p.TotalWordCount, 3);
+    }
+
+    void damagedPictureDecodedAsFarAsItGoes()
+    {
+        QImage big(64, 64, QImage::Format_RGB32);
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x)
+                big.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) * 4 % 256));
+        QByteArray jpeg = JpegCodec::Encode(big);
+        jpeg.truncate(jpeg.size() * 2 / 3);
+        const QImage img = JpegCodec::Decode(jpeg);
+        QVERIFY(!img.isNull());
+        QCOMPARE(img.size(), QSize(64, 64));
+    }
+
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        auto row = [](const char *name, const RawDoc &raw) { QTest::newRow(name) << raw.bytes(); };
+        RawDoc d;
+        d.t = -1;
+        row("negative token count", d);
+        d = RawDoc();
+        d.r = -5;
+        row("negative candidate count", d);
+        d = RawDoc();
+        d.t = 32767;
+        row("token count beyond the data", d);
+        d = RawDoc();
+        d.r = 3;
+        row("candidate count beyond the data", d);
+        d = RawDoc();
+        d.positions = {0, 3};
+        row("position 0", d);
+        d = RawDoc();
+        d.positions = {1, 4};
+        row("position after the last token", d);
+        d = RawDoc();
+        d.positions = {1, -2};
+        row("negative position", d);
+        d = RawDoc();
+        d.positions = {3, 1};
+        row("positions out of order", d);
+        d = RawDoc();
+        d.positions = {3, 3};
+        row("the same position twice", d);
+        d = RawDoc();
+        d.r = 4;
+        d.flags = {false, true, false, false};
+        d.positions = {1, 2, 3, 3};
+        row("more candidates than tokens", d);
+        d = RawDoc();
+        d.picture = true;
+        d.pictureLength = -1;
+        row("negative picture length", d);
+        d = RawDoc();
+        d.picture = true;
+        d.pictureLength = 1000;
+        d.pictureBytes = "abc";
+        row("picture length beyond the end", d);
+        d = RawDoc();
+        d.picture = true;
+        d.pictureLength = std::numeric_limits<int32_t>::max();
+        row("huge picture length", d);
+        QTest::newRow("file ends inside the picture length") << RawDoc().bytes() + QByteArray(2, '\0');
+        QTest::newRow("header only") << QByteArray("\x0aOblenta v3");
+        QTest::newRow("file ends inside the header") << QByteArray("\x14Oblenta v3");
+    }
+    void damagedFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        ClozeDataClass p;
+        p.Randomize = 1;
+        p.DummyWordCount = 2.0;
+        const auto r = ClozeDocument::Decode(bytes, p);
+        QCOMPARE(r.status, CoreResult::Damaged);
+        QCOMPARE(r.message, QStringLiteral("There was a problem opening the Cloze Passage."));
+        QCOMPARE(r.styleCode, 16);
+        QVERIFY(isEmptyPassage(p));
+        QVERIFY(!r.hasPicture());
+        // Nothing of the damaged file is kept, and the options handed over stay.
+        QCOMPARE(p.Randomize, 1);
+        QCOMPARE(p.DummyWordCount, 2.0);
+    }
+
+    void everyPrefixGivesWholeOrEmptyPassage()
+    {
+        const ClozeDataClass p = samplePassage();
+        const QByteArray full = encode(p, smallPicture());
+        const qsizetype withoutPicture = encode(p).size();
+        ClozeDataClass whole;
+        QVERIFY(ClozeDocument::Decode(full, whole).ok());
+        for (qsizetype n = 0; n <= full.size(); ++n) {
+            ClozeDataClass q;
+            q.Reset();
+            const auto r = ClozeDocument::Decode(full.left(n), q);
+            if (r.ok()) {
+                QCOMPARE(q.Words, whole.Words);
+                QCOMPARE(q.WordPositions, whole.WordPositions);
+            } else {
+                QVERIFY2(isEmptyPassage(q), qPrintable(QString::number(n)));
+            }
+            // Only the whole file, or the file cut right after the word positions,
+            // is a readable document.
+            QCOMPARE(r.ok(), n == full.size() || n == withoutPicture);
+            QCOMPARE(r.hasPicture(), n == full.size());
+        }
+    }
+
+    void everyChangedByteIsReadSafely()
+    {
+        // Each byte of a small document set to a few values: the reader either gives
+        // a passage whose candidate words lie inside it, or an empty passage.
+        ClozeDataClass p;
+        Tokenizer::ParseText(p, QStringLiteral("Hi, you.\nBye"));
+        ClozeOps::RemoveNthWord(p, 2);
+        const QByteArray full = encode(p, smallPicture());
+        const qsizetype checked = encode(p).size() + 6; // the text part and the picture length
+        for (qsizetype i = 0; i < checked; ++i) {
+            for (const char v : {char(0x00), char(0x01), char(0x7F), char(0x80), char(0xFF)}) {
+                QByteArray bytes = full;
+                bytes[i] = v;
+                ClozeDataClass q;
+                q.Reset();
+                const auto r = ClozeDocument::Decode(bytes, q);
+                if (!r.ok()) {
+                    QVERIFY(isEmptyPassage(q) || r.status == CoreResult::WrongVersion);
+                    continue;
+                }
+                QCOMPARE(q.Words.size(), q.TotalWordCount + 1);
+                QCOMPARE(q.EditedWords.size(), q.TotalWordCount + 1);
+                QCOMPARE(q.TaggedWords.size(), q.RemovedWordCount + 1);
+                for (int64_t k = 1; k <= q.RemovedWordCount; ++k)
+                    QVERIFY(q.WordPositions[k] > q.WordPositions[k - 1]
+                            && q.WordPositions[k] <= q.TotalWordCount);
+            }
+        }
+    }
+
+    void writerRefusesWhatItCannotHold_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("mustMention");
+        QTest::newRow("long word") << 0 << QStringLiteral("AAAAAAAAAA");
+        QTest::newRow("long shown token") << 1 << QStringLiteral("Zzzzzzzzzz");
+        QTest::newRow("too many tokens") << 2 << QStringLiteral("32767");
+        QTest::newRow("counts disagree with arrays") << 3 << QString();
+        QTest::newRow("positions out of order") << 4 << QString();
+    }
+    void writerRefusesWhatItCannotHold()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, mustMention);
+        ClozeDataClass p;
+        if (kind == 0) {
+            Tokenizer::ParseText(p, QStringLiteral("x ") + QString(128, u'A') + QString(128, u'a'));
+        } else if (kind == 1) {
+            Tokenizer::ParseText(p, QStringLiteral("x y"));
+            p.EditedWords[3] = QString(300, u'Z').replace(1, 299, QString(299, u'z'));
+        } else if (kind == 2) {
+            Tokenizer::ParseText(p, QString(32768, u' '));
+        } else if (kind == 3) {
+            Tokenizer::ParseText(p, QStringLiteral("x y"));
+            p.TotalWordCount = 10;
+        } else {
+            // A file the reader would refuse is never written.
+            Tokenizer::ParseText(p, QStringLiteral("x y"));
+            std::swap(p.WordPositions[1], p.WordPositions[2]);
+        }
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("old.clztext"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+        old.close();
+
+        const CoreResult r = ClozeDocument::SaveCloze(file, p, QImage());
+        QCOMPARE(r.status, CoreResult::Refused);
+        QCOMPARE(r.styleCode, 16);
+        QVERIFY(!r.message.isEmpty());
+        if (!mustMention.isEmpty())
+            QVERIFY2(r.message.contains(mustMention), qPrintable(r.message));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("old contents"));
+    }
+
+    void tokenOf255BytesIsKept()
+    {
+        ClozeDataClass p;
+        Tokenizer::ParseText(p, QString(85, QChar(0x20AC))); // 85 euro signs: 255 bytes
+        ClozeDataClass back;
+        QVERIFY(ClozeDocument::Decode(encode(p), back).ok());
+        QCOMPARE(back.Words[1].size(), 85);
+    }
+
+    void writeFailureIsReported()
+    {
+        QTemporaryDir dir;
+        const ClozeDataClass p = samplePassage();
+        const CoreResult r = ClozeDocument::SaveCloze(dir.filePath(QStringLiteral("no/such/folder/x.clztext")), p, QImage());
+        QCOMPARE(r.status, CoreResult::WriteFailed);
+        QVERIFY(r.message.isEmpty());
+        const CoreResult r2 = ClozeDocument::SaveCloze(dir.path(), p, QImage());
+        QCOMPARE(r2.status, CoreResult::WriteFailed);
+    }
+
+    void fileLargerThanAnyDocumentIsNotRead()
+    {
+        // A document can never be larger than its largest counts, strings and picture
+        // allow; such a file is refused before it is read into memory. The file is
+        // sparse, so the test writes almost nothing to disk.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("huge.clztext"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(RawDoc().bytes());
+        if (!f.resize(ClozeDocument::kMaxDocumentBytes + 1))
+            QSKIP("the file system cannot hold a sparse file of this size");
+        f.close();
+        ClozeDataClass p;
+        p.Reset();
+        p.Randomize = 2;
+        const auto r = ClozeDocument::LoadCloze(path, p);
+        QCOMPARE(r.status, CoreResult::Damaged);
+        QCOMPARE(r.message, QStringLiteral("There was a problem opening the Cloze Passage."));
+        QVERIFY(isEmptyPassage(p));
+        QCOMPARE(p.Randomize, 2);
+    }
+
+    void missingFileLeavesPassageAlone()
+    {
+        ClozeDataClass p = samplePassage();
+        const auto r = ClozeDocument::LoadCloze(QStringLiteral("/nonexistent/doc.clztext"), p);
+        QCOMPARE(r.status, CoreResult::OpenFailed);
+        QCOMPARE(r.message, QStringLiteral("There was a problem opening the Cloze Passage."));
+        QCOMPARE(r.styleCode, 16);
+        QCOMPARE(p.SelectedWordCount, 0);
+        QVERIFY(p.TotalWordCount > 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCoreDocument)
+#include "test_core_document.moc"

@@ -1,0 +1,223 @@
+#include "core/ClozeDataClass.h"
+#include "core/ClozeOps.h"
+#include "core/Globals.h"
+#include "core/Tokenizer.h"
+
+#include <QtTest>
+
+namespace {
+
+// Gap numbers shown for each candidate word: 0 for a word that is no gap.
+QVector<int> shownNumbers(const ClozeDataClass &p)
+{
+    QVector<int> out;
+    for (int64_t k = 1; k <= p.RemovedWordCount; ++k) {
+        const QString &s = p.EditedWords[p.WordPositions[k]];
+        if (p.WordStatus[k]) {
+            const int close = s.indexOf(u'}');
+            out << s.mid(1, close - 1).toInt();
+        } else {
+            out << 0;
+        }
+    }
+    return out;
+}
+
+// Checks that the shown tokens agree with the flags and that the count is right.
+void checkInvariants(const ClozeDataClass &p)
+{
+    int64_t gaps = 0;
+    QVector<bool> isCandidatePos(p.TotalWordCount + 1, false);
+    for (int64_t k = 1; k <= p.RemovedWordCount; ++k) {
+        const int64_t q = p.WordPositions[k];
+        isCandidatePos[q] = true;
+        if (p.WordStatus[k])
+            QCOMPARE(p.EditedWords[q], ClozeOps::MissingWordMarker(++gaps));
+        else
+            QCOMPARE(p.EditedWords[q], p.Words[q]);
+    }
+    QCOMPARE(p.SelectedWordCount, gaps);
+    for (int64_t i = 1; i <= p.TotalWordCount; ++i)
+        if (!isCandidatePos[i])
+            QCOMPARE(p.EditedWords[i], p.Words[i]);
+}
+
+ClozeDataClass eightWords()
+{
+    ClozeDataClass p;
+    Tokenizer::ParseText(p, QStringLiteral("one, two three. four five\nsix  seven (eight)"));
+    return p;
+}
+
+} // namespace
+
+class TestCoreWordOps : public QObject
+{
+    Q_OBJECT
+private slots:
+    void marker()
+    {
+        QCOMPARE(ClozeOps::MissingWordMarker(3), QStringLiteral("{3}________________"));
+        QCOMPARE(ClozeOps::MissingWordMarker(12).size(), 20);
+    }
+
+    void nthSequenceToggleAndRenumber()
+    {
+        ClozeDataClass p = eightWords();
+        QCOMPARE(p.RemovedWordCount, 8);
+
+        ClozeOps::RemoveNthWord(p, 3);
+        QCOMPARE(shownNumbers(p), (QVector<int>{0, 0, 1, 0, 0, 2, 0, 0}));
+        checkInvariants(p);
+
+        ClozeOps::RemoveNthWord(p, 4); // earlier gaps stay
+        QCOMPARE(shownNumbers(p), (QVector<int>{0, 0, 1, 2, 0, 3, 0, 4}));
+        checkInvariants(p);
+
+        QVERIFY(ClozeOps::UpdateWordStatus(p, 4)); // row 3 of the word list
+        QCOMPARE(shownNumbers(p), (QVector<int>{0, 0, 1, 0, 0, 2, 0, 3}));
+        checkInvariants(p);
+
+        QVERIFY(ClozeOps::UpdateWordStatus(p, 1));
+        QCOMPARE(shownNumbers(p), (QVector<int>{1, 0, 2, 0, 0, 3, 0, 4}));
+        checkInvariants(p);
+    }
+
+    void nthValues_data()
+    {
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<QVector<int>>("gaps");
+        QTest::newRow("0 makes every word a gap") << qint64(0) << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("1") << qint64(1) << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8};
+        QTest::newRow("-3 acts like 3") << qint64(-3) << QVector<int>{0, 0, 1, 0, 0, 2, 0, 0};
+        QTest::newRow("9 above the count") << qint64(9) << QVector<int>{0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("most negative") << std::numeric_limits<qint64>::min()
+                                       << QVector<int>{0, 0, 0, 0, 0, 0, 0, 0};
+        QTest::newRow("largest") << std::numeric_limits<qint64>::max()
+                                 << QVector<int>{0, 0, 0, 0, 0, 0, 0, 0};
+    }
+    void nthValues()
+    {
+        QFETCH(qint64, n);
+        QFETCH(QVector<int>, gaps);
+        ClozeDataClass p = eightWords();
+        ClozeOps::RemoveNthWord(p, n);
+        QCOMPARE(shownNumbers(p), gaps);
+        checkInvariants(p);
+    }
+
+    void specificWord_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<bool>("caseSensitive");
+        QTest::addColumn<QVector<int>>("gaps");
+        // Candidates: the The THE then theme the
+        QTest::newRow("insensitive") << QStringLiteral("the") << false << QVector<int>{1, 2, 3, 0, 0, 4};
+        QTest::newRow("sensitive") << QStringLiteral("the") << true << QVector<int>{1, 0, 0, 0, 0, 2};
+        QTest::newRow("trailing blank matches nothing") << QStringLiteral("the ") << false
+                                                        << QVector<int>{0, 0, 0, 0, 0, 0};
+        QTest::newRow("empty word") << QString() << false << QVector<int>{0, 0, 0, 0, 0, 0};
+    }
+    void specificWord()
+    {
+        QFETCH(QString, word);
+        QFETCH(bool, caseSensitive);
+        QFETCH(QVector<int>, gaps);
+        ClozeDataClass p;
+        Tokenizer::ParseText(p, QStringLiteral("the The THE, then theme the."));
+        ClozeOps::RemoveSpecificWord(p, word, caseSensitive);
+        QCOMPARE(shownNumbers(p), gaps);
+        checkInvariants(p);
+    }
+
+    void specificWordIgnoresCaseBeyondAscii()
+    {
+        ClozeDataClass p;
+        Tokenizer::ParseText(p, QStringLiteral("été Été ÉTÉ"));
+        ClozeOps::RemoveSpecificWord(p, QStringLiteral("été"), false);
+        QCOMPARE(p.SelectedWordCount, 3);
+    }
+
+    void resetWords()
+    {
+        ClozeDataClass p = eightWords();
+        ClozeOps::RemoveNthWord(p, 2);
+        QCOMPARE(p.SelectedWordCount, 4);
+        ClozeOps::ResetWords(p);
+        QCOMPARE(p.SelectedWordCount, 0);
+        QCOMPARE(p.EditedWords, p.Words);
+        for (int64_t k = 1; k <= p.RemovedWordCount; ++k)
+            QVERIFY(!p.WordStatus[k]);
+    }
+
+    void updateEditedWordsRecounts()
+    {
+        ClozeDataClass p = eightWords();
+        p.WordStatus[2] = true;
+        p.WordStatus[5] = true;
+        p.SelectedWordCount = 99;
+        ClozeOps::UpdateEditedWords(p);
+        QCOMPARE(p.SelectedWordCount, 2);
+        QCOMPARE(shownNumbers(p), (QVector<int>{0, 1, 0, 0, 2, 0, 0, 0}));
+        checkInvariants(p);
+    }
+
+    void updateWordStatusOutsideRangeDoesNothing_data()
+    {
+        QTest::addColumn<qint64>("k");
+        QTest::newRow("0") << qint64(0);
+        QTest::newRow("-1") << qint64(-1);
+        QTest::newRow("9") << qint64(9);
+        QTest::newRow("huge") << std::numeric_limits<qint64>::max();
+    }
+    void updateWordStatusOutsideRangeDoesNothing()
+    {
+        QFETCH(qint64, k);
+        ClozeDataClass p = eightWords();
+        ClozeOps::RemoveNthWord(p, 3);
+        const ClozeDataClass before = p;
+        QVERIFY(!ClozeOps::UpdateWordStatus(p, k));
+        QCOMPARE(p.WordStatus, before.WordStatus);
+        QCOMPARE(p.EditedWords, before.EditedWords);
+        QCOMPARE(p.SelectedWordCount, before.SelectedWordCount);
+    }
+
+    void emptyPassage()
+    {
+        ClozeDataClass p;
+        ClozeOps::RemoveNthWord(p, 0);
+        ClozeOps::RemoveSpecificWord(p, QStringLiteral("x"), true);
+        ClozeOps::ResetWords(p);
+        QVERIFY(!ClozeOps::UpdateWordStatus(p, 1));
+        QCOMPARE(p.SelectedWordCount, 0);
+        QCOMPARE(p.Words.size(), 1);
+    }
+
+    void countsLargerThanArraysStayInside()
+    {
+        // A passage whose counts claim more than its arrays hold is never indexed
+        // outside them.
+        ClozeDataClass p = eightWords();
+        p.RemovedWordCount = 1000;
+        p.WordPositions[2] = 5000;
+        ClozeOps::RemoveNthWord(p, 1);
+        ClozeOps::ResetWords(p);
+        ClozeOps::RemoveSpecificWord(p, QStringLiteral("two"), false);
+        QVERIFY(!ClozeOps::UpdateWordStatus(p, 500));
+    }
+
+    void otherPassageUntouched()
+    {
+        Globals::CreatePassageObjects();
+        Globals::ClozeData->Reset();
+        Tokenizer::ParseText(*Globals::ClozeData, QStringLiteral("a b c"));
+        Globals::ReadabilityClozeData->Reset();
+        Tokenizer::ParseText(*Globals::ReadabilityClozeData, QStringLiteral("a b c"));
+        ClozeOps::RemoveNthWord(*Globals::ReadabilityClozeData, 1);
+        QCOMPARE(Globals::ClozeData->SelectedWordCount, 0);
+        QCOMPARE(Globals::ClozeData->EditedWords, Globals::ClozeData->Words);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCoreWordOps)
+#include "test_core_wordops.moc"
