@@ -20,6 +20,7 @@
 #include "core/Tokenizer.h"
 #include "editing/ListEditorWindow.h"
 #include "editing/MainWindow.h"
+#include "editing/MainWindowLinks.h"
 #include "editing/PlayerOptionsWindow.h"
 #include "editing/RemoveNthWindow.h"
 #include "editing/RemoveSelectedWindow.h"
@@ -33,6 +34,7 @@
 #include <QFileOpenEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
@@ -45,6 +47,8 @@ App::App(int &argc, char **argv)
     // Version data and names, handed to the framework.
     setApplicationName(QStringLiteral("Oblenta"));
     setApplicationVersion(ShortVersion());
+    // The desktop entry the window belongs to (its icon and name on a Linux desktop).
+    setDesktopFileName(QStringLiteral("oblenta"));
     // Interface texts in the user's language, before the menu bar fetches its captions.
     loadTranslation(Globals::FindLocale());
     // The menu bar becomes the application's menu bar (the main window shows it).
@@ -198,13 +202,31 @@ void App::Event_Close()
     Preferences::WritePreferencesFile(/*showErrorWithTextTable=*/false);
 }
 
+bool App::CloseOtherWindows(QWidget *keep)
+{
+    QList<QPointer<QWidget>> others;
+    for (QWidget *w : topLevelWidgets()) {
+        if (w != keep && w->isVisible())
+            others << w;
+    }
+    for (const QPointer<QWidget> &w : others) {
+        if (w && w->isVisible() && !w->close())
+            return false;
+    }
+    return true;
+}
+
 bool App::Quit()
 {
-    if (MainWindow::exists()) {
-        MainWindow *w = MainWindow::instance();
-        if (w->isVisible() && !w->close())
-            return false; // the close prompt kept the program open
-    }
+    QWidget *main = MainWindow::exists() ? MainWindow::instance() : nullptr;
+    // The other windows close first, each with its own question: the passage text
+    // editor hands its text back to the document when it closes, so the main
+    // window's close prompt below still sees those changes. A window kept open
+    // (Cancel) keeps the program running.
+    if (!CloseOtherWindows(main))
+        return false;
+    if (main && main->isVisible() && !main->close())
+        return false; // the close prompt kept the program open
     closeAllWindows();
     QCoreApplication::quit();
     return true;
@@ -533,8 +555,9 @@ void App::OpenClozeFile(bool importOld)
     Globals::lastdir = QFileInfo(file).absolutePath();
     NewCloze();
     const bool read = importOld ? ImportCloze(file, *Globals::ClozeData) : LoadCloze(file, *Globals::ClozeData);
-    Q_UNUSED(read);
-    if (Globals::ClozeData->TotalWordCount >= 3 && Globals::ClozeData->Words.size() - 1 >= 3) {
+    // Only a document the reader accepted, with three tokens or more, becomes the
+    // current file: a later Save must never overwrite a file that could not be read.
+    if (read && Globals::ClozeData->TotalWordCount >= 3 && Globals::ClozeData->Words.size() - 1 >= 3) {
         AdoptFile(file);
         MainWindow::instance()->UpdateDisplay();
     }
@@ -581,10 +604,12 @@ QString chooseSaveFile(const QString &suggestedName)
 bool App::WriteToChosenFile(const QString &file)
 {
     Globals::lastdir = QFileInfo(file).absolutePath();
-    if (!SaveCloze(file))
-        return false; // the old file (if any) is whole; the document stays modified
+    // A failed write is reported by SaveCloze; the old file (if any) is whole and the
+    // document stays modified. Either way the document now belongs to the chosen
+    // file, so the next Save tries there again and the prompts name it.
+    const bool written = SaveCloze(file);
     AdoptFile(file);
-    return true;
+    return written;
 }
 
 bool App::SaveClozeFile()
@@ -657,6 +682,9 @@ bool App::LoadCloze(const QString &file, ClozeDataClass &passage)
             w->Toolbar12->TBSave->setEnabled(true);
         w->Canvas1_Paint();
     }
+    // A document without a picture leaves nothing for the picture window to show.
+    if (!r.hasPicture())
+        MainWindowLinks::ClosePictureWindow();
     return true;
 }
 
@@ -664,6 +692,8 @@ bool App::LoadClozeSIT(const QString &file, ClozeDataClass &passage)
 {
     const ClozeDocument::LoadResult r = ClozeDocument::LoadClozeSIT(file, passage);
     if (!r.ok()) {
+        if (r.status == CoreResult::OpenFailed)
+            restoreOverrideCursor();
         UiServices::current().message(nullptr, r.message.isEmpty() ? ClozeDocument::OpenFailedMessage() : r.message,
                                       r.styleCode ? r.styleCode : 16);
         return false;

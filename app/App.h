@@ -67,11 +67,15 @@ public:
     // Asks for the menu-enabling pass (it runs at once).
     static void EnableMenuItems();
 
-    // Quit: goes through the main window's close prompt; when the window closed,
-    // every other window is closed and the event loop is asked to end. Returns
-    // false when the user kept the program open. The preferences are written by
-    // Event_Close, which runs when the event loop has ended.
+    // Quit: the other windows close first (each with its own question), then the
+    // main window through its close prompt; then the event loop is asked to end.
+    // Returns false when the user kept the program open. The preferences are
+    // written by Event_Close, which runs when the event loop has ended.
     bool Quit();
+    // Closes every visible top-level window except `keep`, each through its own
+    // close event (an editor asks about its unsaved text). False as soon as one
+    // stays open; the windows closed before it stay closed.
+    bool CloseOtherWindows(QWidget *keep);
 
     // ---- menu handlers -------------------------------------------------------------
     bool WindowsCurrent_Action(int index);

@@ -23,6 +23,34 @@ QWidget *resolve(QWidget *w)
         return combo->isEditable() ? combo->lineEdit() : nullptr;
     return w;
 }
+
+// QPlainTextEdit and QTextEdit offer the same editing calls under the same names.
+template <typename TextArea>
+bool canPerformInTextArea(Command c, TextArea *e)
+{
+    const bool editable = !e->isReadOnly();
+    const bool sel = e->textCursor().hasSelection();
+    switch (c) {
+    case Undo: return editable && e->document()->isUndoAvailable();
+    case Cut: return editable && sel;
+    case Copy: return sel;
+    case Paste: return editable && e->canPaste();
+    case Clear: return editable && sel;
+    }
+    return false;
+}
+
+template <typename TextArea>
+void performInTextArea(Command c, TextArea *e)
+{
+    switch (c) {
+    case Undo: e->undo(); break;
+    case Cut: e->cut(); break;
+    case Copy: e->copy(); break;
+    case Paste: e->paste(); break;
+    case Clear: e->textCursor().removeSelectedText(); break;
+    }
+}
 } // namespace
 
 bool canPerform(Command c)
@@ -45,28 +73,10 @@ bool canPerform(Command c, QWidget *field)
         case Clear: return editable && e->hasSelectedText();
         }
     }
-    if (auto *e = qobject_cast<QPlainTextEdit *>(field)) {
-        const bool editable = !e->isReadOnly();
-        const bool sel = e->textCursor().hasSelection();
-        switch (c) {
-        case Undo: return editable && e->document()->isUndoAvailable();
-        case Cut: return editable && sel;
-        case Copy: return sel;
-        case Paste: return editable && e->canPaste();
-        case Clear: return editable && sel;
-        }
-    }
-    if (auto *e = qobject_cast<QTextEdit *>(field)) {
-        const bool editable = !e->isReadOnly();
-        const bool sel = e->textCursor().hasSelection();
-        switch (c) {
-        case Undo: return editable && e->document()->isUndoAvailable();
-        case Cut: return editable && sel;
-        case Copy: return sel;
-        case Paste: return editable && e->canPaste();
-        case Clear: return editable && sel;
-        }
-    }
+    if (auto *e = qobject_cast<QPlainTextEdit *>(field))
+        return canPerformInTextArea(c, e);
+    if (auto *e = qobject_cast<QTextEdit *>(field))
+        return canPerformInTextArea(c, e);
     return false;
 }
 
@@ -90,25 +100,10 @@ void perform(Command c, QWidget *field)
         }
         return;
     }
-    if (auto *e = qobject_cast<QPlainTextEdit *>(field)) {
-        switch (c) {
-        case Undo: e->undo(); break;
-        case Cut: e->cut(); break;
-        case Copy: e->copy(); break;
-        case Paste: e->paste(); break;
-        case Clear: e->textCursor().removeSelectedText(); break;
-        }
-        return;
-    }
-    if (auto *e = qobject_cast<QTextEdit *>(field)) {
-        switch (c) {
-        case Undo: e->undo(); break;
-        case Cut: e->cut(); break;
-        case Copy: e->copy(); break;
-        case Paste: e->paste(); break;
-        case Clear: e->textCursor().removeSelectedText(); break;
-        }
-    }
+    if (auto *e = qobject_cast<QPlainTextEdit *>(field))
+        performInTextArea(c, e);
+    else if (auto *e = qobject_cast<QTextEdit *>(field))
+        performInTextArea(c, e);
 }
 
 } // namespace EditCommands

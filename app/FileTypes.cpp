@@ -1,6 +1,7 @@
 #include "app/FileTypes.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace FileTypes {
 
@@ -118,6 +119,18 @@ QString DialogFilter(const QString &typeNames)
     if (patterns.isEmpty())
         return QString();
     return typeNames + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
+}
+
+QString DefaultSuffix(const QString &dialogFilter, const QString &suggestedName)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.([A-Za-z0-9_]+)"));
+    QStringList patterns;
+    for (auto it = pattern.globalMatch(dialogFilter); it.hasNext();)
+        patterns << it.next().captured(1);
+    const QString suggested = QFileInfo(suggestedName).suffix();
+    if (!suggested.isEmpty() && (patterns.isEmpty() || patterns.contains(suggested, Qt::CaseInsensitive)))
+        return suggested;
+    return patterns.value(0);
 }
 
 bool Accepts(const QString &typeNames, const QString &fileName)

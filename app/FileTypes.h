@@ -53,6 +53,11 @@ FileTypePtr ByName(const QString &name);
 // A file-dialog filter for a list of type names joined by ";": one entry that
 // admits every extension of those types, e.g. "Oblenta File (*.clztext *.clz)".
 QString DialogFilter(const QString &typeNames);
+// The extension a save dialog gives a typed name that has none: the suggested
+// name's extension when the dialog filter admits it (or names no pattern at all),
+// else the filter's first "*.ext" pattern ("clztext" for "Oblenta File (*.clztext
+// *.clz)"); empty when neither gives one.
+QString DefaultSuffix(const QString &dialogFilter, const QString &suggestedName = QString());
 // True when the file's extension belongs to one of the named types.
 bool Accepts(const QString &typeNames, const QString &fileName);
 

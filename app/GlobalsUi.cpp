@@ -68,7 +68,9 @@ void Loadgraphic()
 
 void UpdateWindowsMenu(bool add, QWidget *window)
 {
-    if (!window)
+    // Removing needs an existing bar: a window closing while the program shuts down
+    // must not build a new one.
+    if (!window || (!add && !MainMenuBar::exists()))
         return;
     MainMenuBar *bar = MainMenuBar::instance();
     const QString title = window->windowTitle();

@@ -1,5 +1,7 @@
 #include "app/UiServices.h"
 
+#include "app/FileTypes.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -44,6 +46,10 @@ UiServices::Answer QtUiServices::message(QWidget *parent, const QString &text, i
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
+    } else if ((styleCode & 0x0F) == 1) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Cancel);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
@@ -70,6 +76,9 @@ QString QtUiServices::saveFile(QWidget *parent, const QString &title, const QStr
     dialog.setFileMode(QFileDialog::AnyFile);
     if (!prompt.isEmpty())
         dialog.setLabelText(QFileDialog::FileName, prompt);
+    // A name typed without an extension gets the type's own, so the file shows up
+    // again in the open dialog filtered to that type.
+    dialog.setDefaultSuffix(FileTypes::DefaultSuffix(filter, suggestedName));
     dialog.selectFile(suggestedName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();

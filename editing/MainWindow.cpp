@@ -362,6 +362,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
+    // The other windows close first, each with its own question, so an editor's
+    // text reaches the document before the close prompt below asks about it.
+    if (App *app = App::instance(); app && !app->CloseOtherWindows(this)) {
+        event->ignore();
+        return;
+    }
     if (Event_CancelClose()) {
         event->ignore();
         return;
@@ -759,6 +765,9 @@ bool MainWindow::Event_DropObject(const QMimeData *data)
         if (IsClozeExtension(NameExtension(file))) {
             App *app = App::instance();
             if (!app || !Globals::ClozeData)
+                return false;
+            // Unsaved changes are offered for saving first, as Open does.
+            if (!app->AskToSaveChanges())
                 return false;
             app->NewCloze();
             const bool read = app->LoadCloze(file, *Globals::ClozeData);

@@ -16,12 +16,16 @@ namespace {
 
 const QString kBlank = QStringLiteral(" ");
 
-// Draws a piece at x with the given underline and returns the new whole-number x.
+// Draws a piece at x with the given underline and returns the new whole-number x:
+// the end of the piece rounded to the nearest point. Cutting the fraction off instead
+// would take up to a point from every word's blank (on A4, where a 12-point body
+// font shrinks to 11.7 points, the 2.9-point blank itself would lose one), and the
+// words of a line would run together.
 int64_t DrawPiece(PrintGraphics &g, const QString &piece, int64_t x, int64_t y, bool underline)
 {
     g.Underline = underline;
     g.DrawString(piece, double(x), double(y));
-    return Trunc(double(x) + g.TextWidth(piece));
+    return Round(double(x) + g.TextWidth(piece));
 }
 
 } // namespace
@@ -101,9 +105,9 @@ void CreateLine(PrintGraphics &g, int64_t width, int64_t &index, QString &line)
 {
     line.clear();
     const int64_t upper = UBound1(BodyTextWords);
-    const int64_t start = index;
     if (index < 1)
         index = 1;
+    const int64_t start = index;
     while (index <= upper) {
         const QString before = line;
         line += BodyTextWords[qsizetype(index)];

@@ -178,6 +178,10 @@ bool DrawPage(PrintGraphics &g, const PrintDataClass *data, bool first)
     // 7. Body.
     SetTextFormat(g, 2);
     const double pictureBottom = NextYPosition + double(pictureHeight);
+    // Whether the page holds anything of the worksheet yet (the first page holds its
+    // title and instructions). A word-list entry that would fall below the foot of a
+    // page waits for the next page, unless the page holds nothing yet.
+    bool pageHasContent = first;
     if (!UseLines) {
         const int64_t upper = UBound1(BodyTextWords);
         int lines = 0;
@@ -193,6 +197,7 @@ bool DrawPage(PrintGraphics &g, const PrintDataClass *data, bool first)
             if (NextBodyWord <= before)
                 NextBodyWord = before + 1; // never stand still
             ++lines;
+            pageHasContent = true;
             if (DrawHalf && !(first && lines == 1)) {
                 g.ForeColor = QColor(0xff, 0xff, 0xff);
                 g.FillRect(lineX, NextYPosition - 0.25 * LineHeight, lineWidth, LineHeight);
@@ -209,32 +214,48 @@ bool DrawPage(PrintGraphics &g, const PrintDataClass *data, bool first)
             if (StyleCode == 6)
                 g.DrawLine(10, y + 6, W - 10, y + 6);
             ++NextLinePosition;
+            pageHasContent = true;
             NextYPosition += LineHeight * LineSpacing;
             if (NextYPosition > bottom)
                 return WorkRemains(true);
         }
     }
 
+    // A body that ends beside a picture: what follows (secondary title, word list,
+    // ruling) starts below the picture, not on top of it.
+    if (NextYPosition < pictureBottom)
+        NextYPosition = pictureBottom;
+
     // 8. Secondary title.
+    const int64_t listUpper = UBound1(LastTextWords);
     if (data && !data->SecTitleText.isEmpty()) {
         NextYPosition += LineHeight * LineSpacing;
         SetTextFormat(g, 0);
         g.TextSize = 0.65 * g.TextSize;
         NextXPosition = (W - g.TextWidth(data->SecTitleText)) / 2.0;
+        // A title wider than the line is wrapped from the margin, not from left of it
+        // (where it would run off the page).
+        if (NextXPosition < m)
+            NextXPosition = m;
         if (NextYPosition > bottom)
             return WorkRemains(false);
+        const double advance = (g.TextHeight(data->SecTitleText, usable) + 10.0) * DrawRatio * WordListLineSpacing;
+        // The title stays with the first entry under it: when that entry would fall
+        // below the foot of the page, both start the next page.
+        if (pageHasContent && NextListWord <= listUpper && NextYPosition + advance > bottom)
+            return WorkRemains(false);
         g.DrawWrappedString(data->SecTitleText, NextXPosition, NextYPosition, usable);
-        NextYPosition += (g.TextHeight(data->SecTitleText, usable) + 10.0) * DrawRatio * WordListLineSpacing;
+        NextYPosition += advance;
     }
 
     // 9. Word list.
-    const int64_t listUpper = UBound1(LastTextWords);
     if (listUpper >= 1) {
         SetTextFormat(g, 2);
+        const int64_t columns = WordListColumns();
         int64_t column = 0;
         double columnWidth = usable;
-        if (!IgnoreTabs && Globals::TextTabCount > 0)
-            columnWidth = usable / double(Globals::TextTabCount);
+        if (!IgnoreTabs && columns > 0)
+            columnWidth = usable / double(columns);
         while (NextListWord <= listUpper) {
             NextXPosition = double(column) * columnWidth + m;
             const QString entry = LastTextWords[qsizetype(NextListWord)];
@@ -243,13 +264,19 @@ bool DrawPage(PrintGraphics &g, const PrintDataClass *data, bool first)
                 column = 0;
                 NextXPosition = m;
             }
+            // An entry below the foot of the page (a new row, or the first entry
+            // under the secondary title) goes to the next page, at column 0 of its
+            // first row.
+            if (NextYPosition > bottom && pageHasContent)
+                return WorkRemains(false);
             g.DrawString(entry, NextXPosition, NextYPosition);
+            pageHasContent = true;
             if (StyleCode == 7)
                 DrawMeaningLine(g, entry, Trunc(NextXPosition), rightEdge);
             else if (StyleCode == 1 || StyleCode == 9)
                 DrawWordLine(g, entry, Trunc(NextXPosition), Trunc(columnWidth));
             ++column;
-            if (column == Globals::TextTabCount) {
+            if (column == columns) {
                 NextYPosition += LineHeight * WordListLineSpacing;
                 column = 0;
             }

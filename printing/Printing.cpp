@@ -1,10 +1,12 @@
 #include "printing/Printing.h"
+#include "printing/PrintingInternal.h"
 
 #include "core/Globals.h"
 
 #include <QRandomGenerator>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Printing {
@@ -151,12 +153,25 @@ void CalcDrawRatio(PrintGraphics *g)
         DrawRatio = 1.0;
 }
 
+int64_t PrintTextSize(int k)
+{
+    if (k < 0 || k > 2)
+        k = 2;
+    return std::clamp<int64_t>(Globals::TextSize[size_t(k)], 1, 144);
+}
+
+int64_t WordListColumns()
+{
+    const int64_t n = Globals::TextTabCount;
+    return n > 0 ? std::min<int64_t>(n, 10) : 0;
+}
+
 void SetTextFormat(PrintGraphics &g, int k)
 {
     if (k < 0 || k > 2)
         k = 2;
     g.TextFont = Globals::TextFont[k];
-    g.TextSize = double(float(double(Globals::TextSize[k]) * DrawRatio));
+    g.TextSize = double(float(double(PrintTextSize(k)) * DrawRatio));
     g.Bold = Globals::TextBold[k];
     g.Italic = Globals::TextItalic[k];
     g.Underline = Globals::TextUnderline[k];

@@ -139,6 +139,8 @@ void DrawWordLine(PrintGraphics &g, const QString &entry, int64_t x, int64_t wid
 
 // ---- body line layout ----------------------------------------------------------------
 
+// Draws one body line from the token at index on; pieces sit on whole-point positions
+// (each piece's end rounded to the nearest point). Advances index past the line.
 void DrawLine(PrintGraphics &g, int64_t x, int64_t y, int64_t width, int64_t &index);
 void CreateLine(PrintGraphics &g, int64_t width, int64_t &index, QString &line);
 void RandomizeLines(PrintGraphics &g);

@@ -25,6 +25,24 @@ inline int64_t Trunc(double v)
     return int64_t(std::trunc(v));
 }
 
+// Nearest whole number (halves away from zero), with Trunc's guards.
+inline int64_t Round(double v)
+{
+    if (!(v == v))
+        return 0;
+    return Trunc(v < 0 ? v - 0.5 : v + 0.5);
+}
+
+// The text size of worksheet text format k as printing uses it: the stored size held
+// within 1 to 144 points (a damaged preferences file may hold anything). The stored
+// value itself is left alone.
+int64_t PrintTextSize(int k);
+
+// The number of word-list columns as printing uses it: Globals::TextTabCount held
+// within 1 to 10 when it is above 0; 0 (one column) otherwise. The stored value
+// itself is left alone.
+int64_t WordListColumns();
+
 // Entry i of a 1-based array, or an empty value when i lies outside it.
 template <typename T>
 inline T At(const QVector<T> &a, int64_t i)

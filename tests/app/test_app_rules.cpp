@@ -32,6 +32,8 @@ private slots:
     void fileTypesDeclaredOnce();
     void fileTypeFiltersAndDrops_data();
     void fileTypeFiltersAndDrops();
+    void saveDialogDefaultSuffix_data();
+    void saveDialogDefaultSuffix();
     void pageSetupRoundTrip_data();
     void pageSetupRoundTrip();
     void pageSetupRejectsDamagedText_data();
@@ -187,6 +189,35 @@ void TestAppRules::fileTypeFiltersAndDrops()
     QCOMPARE(FileTypes::Join(FileTypes::Png(), FileTypes::ImageJpeg()), QStringLiteral("image/png;image/jpeg"));
     QCOMPARE(FileTypes::DialogFilter(QStringLiteral("Oblenta File")),
              QStringLiteral("Oblenta File (*.clztext *.clz)"));
+}
+
+// A name typed into a save dialog without an extension gets one, so the file is
+// admitted by the same type's open dialog afterwards.
+void TestAppRules::saveDialogDefaultSuffix_data()
+{
+    QTest::addColumn<QString>("types");
+    QTest::addColumn<QString>("suggested");
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("document") << "Oblenta File" << "Untitled.clztext" << "clztext";
+    QTest::newRow("document, no suggestion") << "Oblenta File" << "" << "clztext";
+    QTest::newRow("text export keeps .txt") << "text/plain" << "Passage.txt" << "txt";
+    QTest::newRow("text, foreign suggestion") << "text/plain" << "list.lst" << "text";
+    QTest::newRow("word list") << "application/list" << "Words.lst" << "lst";
+    QTest::newRow("no filter") << "" << "Cloze Passage.html" << "html";
+    QTest::newRow("nothing at all") << "" << "" << "";
+}
+
+void TestAppRules::saveDialogDefaultSuffix()
+{
+    FileTypes::Initialize();
+    QFETCH(QString, types);
+    QFETCH(QString, suggested);
+    QFETCH(QString, suffix);
+    const QString filter = types.isEmpty() ? QString() : FileTypes::DialogFilter(types);
+    const QString got = FileTypes::DefaultSuffix(filter, suggested);
+    QCOMPARE(got, suffix);
+    if (!types.isEmpty())
+        QVERIFY(FileTypes::Accepts(types, QStringLiteral("/tmp/typed.") + got));
 }
 
 void TestAppRules::pageSetupRoundTrip_data()

@@ -20,6 +20,7 @@
 #include "ScriptedUiServices.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QFileOpenEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,16 +101,21 @@ private slots:
     void openAdoptsOnlyReadableDocumentsOfThreeTokens_data();
     void openAdoptsOnlyReadableDocumentsOfThreeTokens();
     void importOldDocumentFromTheFileMenu();
+    void dialogStartFolders();
     void openTextKeepsLabelAndMarksTextLoaded();
     void saveUntitledThenSaveAgainAndSaveAs();
-    void failedWriteKeepsDocumentModifiedAndUntitled();
+    void failedWriteKeepsDocumentModified_data();
+    void failedWriteKeepsDocumentModified();
     void openDocumentEvent();
     void enablingRules_data();
     void enablingRules();
+    void enablingWithoutPassage();
     void removeNthButtonKeepsItsStateOnEmptyPassage();
     void disabledShortcutDoesNotAct();
     void itemInDisabledSubmenuDoesNotAct();
     void editCommandsFollowTheFocusedField();
+    void menuItemsInOrder_data();
+    void menuItemsInOrder();
     void menuBarStructure();
     void windowsMenu();
     void removeEveryNthOnEmptyPassage();
@@ -123,6 +129,8 @@ private slots:
     void preferencesDamagedFiles_data();
     void preferencesDamagedFiles();
     void preferencesWriteFailureReported();
+    void quitClosesTheOtherWindowsFirst_data();
+    void quitClosesTheOtherWindowsFirst();
     void quitKeptOpenByCancel();
     void quitWritesPreferences();
 };
@@ -259,7 +267,8 @@ void TestAppShell::savePromptAnswers()
     QFETCH(QString, question);
     QFETCH(bool, goesOn);
     const QString full = file.isEmpty() ? QString() : path(file);
-    QFile::remove(full);
+    if (!full.isEmpty())
+        QFile::remove(full);
     setDocument(QStringLiteral("one two three four\n"), full, true);
     win()->FileNameEditField->setText(QStringLiteral("before"));
     ui->answers.enqueue(UiServices::Answer(answer));
@@ -325,10 +334,15 @@ void TestAppShell::savePromptYesWithCancelledOrFailedSaveStops()
     QVERIFY(ui->openTitles.isEmpty()); // the command stopped before its own dialog
     QCOMPARE(Globals::ClozeData->TotalWordCount, tokens);
     QVERIFY(app()->ClozeModified);
-    QVERIFY(app()->ClozeFile.isEmpty());
-    QCOMPARE(label(), QStringLiteral("before"));
-    if (!saveTo.isEmpty())
+    if (saveTo.isEmpty()) {
+        QVERIFY(app()->ClozeFile.isEmpty());
+        QCOMPARE(label(), QStringLiteral("before"));
+    } else {
+        // The chosen file was adopted although the write failed; nothing was lost.
         QVERIFY(messageTexts().contains(App::kFileSaveMsg1()));
+        QCOMPARE(app()->ClozeFile, path(saveTo));
+        QCOMPARE(label(), QFileInfo(saveTo).fileName());
+    }
 }
 
 void TestAppShell::openAdoptsOnlyReadableDocumentsOfThreeTokens_data()
@@ -374,6 +388,28 @@ void TestAppShell::importOldDocumentFromTheFileMenu()
     QCOMPARE(app()->ClozeFile, path(QStringLiteral("old.clz")));
     QCOMPARE(label(), QStringLiteral("old.clz"));
     QCOMPARE(ui->openTitles.value(0), App::kFileSave6());
+}
+
+// The cloze open dialog names no start folder even when a last folder is known;
+// the folder of the file it opened is where Open Text and Save start next.
+void TestAppShell::dialogStartFolders()
+{
+    const QString sub = path(QStringLiteral("stories"));
+    QVERIFY(QDir().mkpath(sub));
+    writeDocument(sub + QStringLiteral("/tale.clztext"), QStringLiteral("A tale of bears\n"));
+    setDocument(QString(), QString(), false);
+    Globals::lastdir = m_dir.path();
+    ui->openFiles.enqueue(sub + QStringLiteral("/tale.clztext"));
+    app()->OpenClozeFile(false);
+    QCOMPARE(ui->openStartFolders.value(0), QString());
+    QCOMPARE(ui->openTitles.value(0), App::kFileSave6());
+    QCOMPARE(Globals::lastdir, sub);
+    app()->OpenTextFile();           // cancelled
+    QCOMPARE(ui->openStartFolders.value(1), sub);
+    app()->ClozeFile.clear();
+    app()->SaveClozeFile();          // cancelled
+    QCOMPARE(ui->saveStartFolders.value(0), sub);
+    QCOMPARE(Globals::lastdir, sub); // cancelled dialogs change nothing
 }
 
 void TestAppShell::openTextKeepsLabelAndMarksTextLoaded()
@@ -440,17 +476,43 @@ void TestAppShell::saveUntitledThenSaveAgainAndSaveAs()
     QVERIFY(QFile::exists(as));
 }
 
-void TestAppShell::failedWriteKeepsDocumentModifiedAndUntitled()
+// A write that fails after the save dialog: the failure is reported with the
+// stop icon, the document stays modified, and the chosen file becomes the
+// document's file (label and prompts name it; the next Save tries there again).
+void TestAppShell::failedWriteKeepsDocumentModified_data()
 {
+    QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<QStringList>("messages");
+    const QString target = QStringLiteral("missing-folder/x.clztext");
+    QTest::newRow("Save, untitled")
+        << false
+        << QStringList{QStringLiteral("You selected: ") + QDir::toNativeSeparators(m_dir.filePath(target)),
+                       App::kFileSaveMsg1()};
+    QTest::newRow("Save As") << true << QStringList{App::kFileSaveMsg1()};
+}
+
+void TestAppShell::failedWriteKeepsDocumentModified()
+{
+    QFETCH(bool, saveAs);
+    QFETCH(QStringList, messages);
+    const QString target = path(QStringLiteral("missing-folder/x.clztext"));
     setDocument(QStringLiteral("a b c d\n"), QString(), true);
     win()->FileNameEditField->setText(QStringLiteral("untitled"));
-    ui->saveFiles.enqueue(path(QStringLiteral("missing-folder/x.clztext")));
-    QVERIFY(!app()->SaveClozeFileAs());
-    QCOMPARE(messageTexts(), QStringList{App::kFileSaveMsg1()});
-    QCOMPARE(ui->messages.first().styleCode, 16);
+    ui->saveFiles.enqueue(target);
+    QVERIFY(!(saveAs ? app()->SaveClozeFileAs() : app()->SaveClozeFile()));
+    QCOMPARE(messageTexts(), messages);
+    QCOMPARE(ui->messages.last().styleCode, 16);
     QVERIFY(app()->ClozeModified);
-    QVERIFY(app()->ClozeFile.isEmpty());
-    QCOMPARE(label(), QStringLiteral("untitled"));
+    QCOMPARE(app()->ClozeFile, target);
+    QCOMPARE(label(), QStringLiteral("x.clztext"));
+    QVERIFY(!QFile::exists(target));
+
+    // The next Save goes to that file without a dialog, and fails the same way.
+    ui->messages.clear();
+    QVERIFY(!app()->SaveClozeFile());
+    QCOMPARE(ui->saveTitles.size(), 1);
+    QCOMPARE(messageTexts(), QStringList{App::kFileSaveMsg1()});
+    QVERIFY(app()->ClozeModified);
 }
 
 void TestAppShell::openDocumentEvent()
@@ -566,6 +628,25 @@ void TestAppShell::enablingRules()
         QVERIFY(title->isEnabled());
 }
 
+// Before the open event has created the passage, the pass applies only the rules
+// that need no passage; the others keep their automatic state.
+void TestAppShell::enablingWithoutPassage()
+{
+    const std::shared_ptr<ClozeDataClass> kept = Globals::ClozeData;
+    Globals::ClozeData.reset();
+    Globals::EditingCustomList = false;
+    App::EnableMenuItems();
+    Globals::ClozeData = kept;
+    for (const char *name : {"AppleAboutOblenta", "HelpOblentaHelp", "FileNewCloze", "FileOpenCloze", "FileOpenText",
+                             "FilePageSetup", "ClozeEditEditClozeText", "CustomListsNewList", "CustomListsEditList",
+                             "FileSaveCloze", "ClozeEditPlayerOptions", "ExportPassage"})
+        QVERIFY2(bar()->item(QLatin1String(name))->isEnabled(), name);
+    QVERIFY(!bar()->ExportCustomList()->isEnabled());
+    for (QAction *entry : bar()->WindowsCurrentItems())
+        QVERIFY(entry->isEnabled());
+    App::EnableMenuItems();
+}
+
 void TestAppShell::removeNthButtonKeepsItsStateOnEmptyPassage()
 {
     Toolbar1 *tb = win()->Toolbar12;
@@ -652,6 +733,74 @@ void TestAppShell::editCommandsFollowTheFocusedField()
     bar()->EditPaste()->trigger();
     QCOMPARE(line->text(), QStringLiteral("bears"));
     w.close();
+}
+
+// Every entry of each menu, in display order: name, caption, shortcut and whether
+// it is automatically enabled ("-" captions are separators; ">" marks a submenu
+// parent, whose items follow it indented by a leading blank in the name column).
+void TestAppShell::menuItemsInOrder_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("titleAuto");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("File") << "FileMenu" << "File" << false
+        << QStringList{"FileNewCloze|New Cloze|Ctrl+N|0", "FileOpenCloze|Open Cloze...|Ctrl+O|1",
+                       "FileOpenText|Open Text...|Ctrl+T|1",
+                       "FileImportOldClozeFiles|Import Old Cloze Files...||1", "UntitledMenu6|-||1",
+                       "FileSaveCloze|Save Cloze...|Ctrl+S|1", "FileSaveClozeAs|Save Cloze As...||1",
+                       "FileSaveAsHTML|>Save As HTML||1", " SaveAsHTMLNoWordList|Passage Only|Ctrl+1|1",
+                       " SaveAsHTMLWithWordList|Passage + Word List|Ctrl+2|1",
+                       " SaveAsHTMLAnswers|Passage Answers|Ctrl+3|1", "FileExport|>Export||1",
+                       " ExportPassage|Passage Only||1", " ExportPassageWordList|Passage + Word List||1",
+                       " ExportPassageAnswers|Passage Answers||1", " ExportCustomList|Custom List||1",
+                       "UntitledMenu5|-||1", "FilePageSetup|Page Setup...||1", "FilePrintCloze|Print Cloze...|Ctrl+P|1",
+                       "FileQuit|Quit|Ctrl+Q|1"};
+    QTest::newRow("Edit") << "EditMenu" << "Edit" << false
+        << QStringList{"EditUndo|Undo|Ctrl+Z|0", "UntitledMenu3|-||0", "EditCut|Cut|Ctrl+X|0",
+                       "EditCopy|Copy|Ctrl+C|0", "EditPaste|Paste|Ctrl+V|0", "EditClear|Clear||0"};
+    QTest::newRow("Cloze Edit") << "ClozeEditMenu" << "Cloze Edit" << false
+        << QStringList{"ClozeEditEditClozeText|Edit Cloze Text|Ctrl+E|1",
+                       "ClozeEditRemoveSelectedWords|Remove Selected Words|Ctrl+J|1",
+                       "ClozeEditRemoveEveryNthWord|Remove Every Nth Word|Ctrl+K|1",
+                       "ClozeEditResetSelections|Reset Selections|Ctrl+R|1", "UntitledMenu1|-||1",
+                       "ClozeEditPlayerOptions|Player Options||1"};
+    QTest::newRow("Custom Lists") << "CustomListsMenu" << "Custom Lists" << true
+        << QStringList{"CustomListsNewList|New Custom List|Ctrl+L|1", "CustomListsEditList|Edit Custom List||1",
+                       "CustomListsUseList|Use Custom List||1"};
+    QTest::newRow("Help") << "HelpMenu" << "Help" << true
+        << QStringList{"HelpOblentaHelp|Oblenta|Ctrl+?|1", "UntitledMenu0|-||0", "AppleAboutOblenta|About Oblenta||1"};
+}
+
+void TestAppShell::menuItemsInOrder()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, caption);
+    QFETCH(bool, titleAuto);
+    QFETCH(QStringList, items);
+    QAction *title = bar()->item(menu);
+    QVERIFY(title && title->menu());
+    QCOMPARE(title->text(), caption);
+    QCOMPARE(MainMenuBar::isAutoEnabled(title), titleAuto);
+    QStringList got;
+    std::function<void(QMenu *, const QString &)> walk = [&](QMenu *m, const QString &indent) {
+        for (QAction *a : m->actions()) {
+            const QString text = a->isSeparator() ? QStringLiteral("-")
+                                                  : (a->menu() ? QStringLiteral(">") : QString()) + a->text();
+            got << indent + a->objectName() + QLatin1Char('|') + text + QLatin1Char('|')
+                    + a->shortcut().toString(QKeySequence::PortableText) + QLatin1Char('|')
+                    + (MainMenuBar::isAutoEnabled(a) ? QLatin1Char('1') : QLatin1Char('0'));
+            if (a->menu())
+                walk(a->menu(), indent + QLatin1Char(' '));
+        }
+    };
+    walk(title->menu(), QString());
+    QCOMPARE(got, items);
+    // Every command item is reached by its name.
+    for (const QString &row : items) {
+        const QString name = row.section(QLatin1Char('|'), 0, 0).trimmed();
+        QCOMPARE(bar()->item(name) ? bar()->item(name)->objectName() : QString(), name);
+    }
 }
 
 void TestAppShell::menuBarStructure()
@@ -902,6 +1051,69 @@ void TestAppShell::preferencesWriteFailureReported()
     app()->Event_Close();
     QCOMPARE(messageTexts(), QStringList{QStringLiteral("Problems writing Preferences.")});
     QVERIFY(QDir(prefs).removeRecursively());
+}
+
+// Quit closes the other windows before the main window: a window that hands its
+// text back to the document when it closes (as the passage text editor does) must
+// be heard by the main window's close prompt, and a window kept open stops the quit.
+void TestAppShell::quitClosesTheOtherWindowsFirst_data()
+{
+    QTest::addColumn<bool>("otherAccepts");
+    QTest::addColumn<int>("mainAnswer");
+    QTest::addColumn<bool>("quits");
+    QTest::newRow("other window kept open") << false << int(UiServices::Cancel) << false;
+    QTest::newRow("other closes, main prompt cancelled") << true << int(UiServices::Cancel) << false;
+}
+
+namespace {
+// A window that, like the passage text editor, changes the document when it closes,
+// or refuses to close like an editor whose question was answered with Cancel.
+class ClosingWindow : public QWidget
+{
+public:
+    bool accepts = true;
+    int closes = 0;
+
+protected:
+    void closeEvent(QCloseEvent *e) override
+    {
+        ++closes;
+        if (!accepts) {
+            e->ignore();
+            return;
+        }
+        App::instance()->ClozeModified = true;
+        e->accept();
+    }
+};
+} // namespace
+
+void TestAppShell::quitClosesTheOtherWindowsFirst()
+{
+    QFETCH(bool, otherAccepts);
+    QFETCH(int, mainAnswer);
+    QFETCH(bool, quits);
+    setDocument(QStringLiteral("clean words here\n"), QString(), false);
+    ClosingWindow other;
+    other.setWindowTitle(QStringLiteral("Cloze Text Editor"));
+    other.accepts = otherAccepts;
+    other.show();
+    ui->answers.enqueue(UiServices::Answer(mainAnswer));
+
+    QCOMPARE(app()->Quit(), quits);
+    QCOMPARE(other.closes, 1);
+    QVERIFY(win()->isVisible());
+    if (otherAccepts) {
+        // The main window's prompt saw the change the other window made.
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("Save this Cloze first ?")});
+        QVERIFY(!other.isVisible());
+    } else {
+        QVERIFY(ui->messages.isEmpty()); // the main window was never asked
+        QVERIFY(other.isVisible());
+        QVERIFY(!app()->ClozeModified);
+    }
+    other.hide();
+    app()->ClozeModified = false;
 }
 
 void TestAppShell::quitKeptOpenByCancel()

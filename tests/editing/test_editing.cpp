@@ -1021,8 +1021,18 @@ void TestEditing::dropClozeDocument()
     MainWindow *w2 = MainWindow::instance();
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(file)});
+    // Unsaved changes are offered for saving first; Cancel keeps everything as it was.
+    ui->answers.enqueue(UiServices::Cancel);
+    QVERIFY(!w2->Event_DropObject(&data));
+    QCOMPARE(ui->messages.size(), 1);
+    QCOMPARE(ui->messages.at(0).styleCode, 35);
+    QVERIFY(app()->ClozeModified);
+    QVERIFY(app()->ClozeFile.isEmpty());
+    ui->messages.clear();
+    // No discards the changes and opens the dropped document.
+    ui->answers.enqueue(UiServices::No);
     QVERIFY(w2->Event_DropObject(&data));
-    QVERIFY(ui->messages.isEmpty()); // no save question
+    QCOMPARE(ui->messages.size(), 1);
     QCOMPARE(app()->ClozeFile, file);
     QCOMPARE(w2->FileNameEditField->text(), QStringLiteral("Story.CLZTEXT"));
     QCOMPARE(listRows(w2).at(1), QStringLiteral("{1} saved"));

@@ -3,6 +3,9 @@
 
 #include "PrintingFixture.h"
 
+#include "core/ClozeDocument.h"
+#include "core/ResourceFolder.h"
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -12,6 +15,8 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <limits>
 
 using namespace PrintingFixture;
 using Calls = std::vector<PrintDrawCall>;
@@ -196,7 +201,7 @@ private slots:
         const PrintDrawCall *mat = FindText(calls, QStringLiteral("mat"));
         const PrintDrawCall *stop = FindText(calls, QStringLiteral("."));
         QVERIFY(mat && stop);
-        QCOMPARE(stop->p1.x(), double(qint64(mat->p1.x() + Width(*mat))));
+        QCOMPARE(stop->p1.x(), double(qRound64(mat->p1.x() + Width(*mat))));
         // The gap marker of the Solution sheet and its word-list entry.
         QVERIFY(FindText(calls, QStringLiteral("{1}________________")));
         QVERIFY(FindText(calls, QStringLiteral("{1}cat")));
@@ -219,9 +224,9 @@ private slots:
         const QStringList expected = {"He", " ", "said", " ", " ", "\"", "Hi", "\"", " ", "and", " ", " ", "\"",
                                       "Bye", ".", " ", "\"", "he", " ", "said", " "};
         QCOMPARE(pieces, expected);
-        // Each piece starts where the one before ended, on whole numbers.
+        // Each piece starts where the one before ended, rounded to a whole point.
         for (size_t i = 1; i < calls.size(); ++i)
-            QCOMPARE(calls[i].p1.x(), double(qint64(calls[i - 1].p1.x() + Width(calls[i - 1]))));
+            QCOMPARE(calls[i].p1.x(), double(qRound64(calls[i - 1].p1.x() + Width(calls[i - 1]))));
         QVERIFY(!g.Underline);
     }
 
@@ -243,7 +248,7 @@ private slots:
         // An opening bracket gets no blank: "x" follows it directly.
         const PrintDrawCall *br = FindText(calls, QStringLiteral("("));
         const PrintDrawCall *x = FindText(calls, QStringLiteral("x"));
-        QCOMPARE(x->p1.x(), double(qint64(br->p1.x() + Width(*br))));
+        QCOMPARE(x->p1.x(), double(qRound64(br->p1.x() + Width(*br))));
 
         // A narrow line ends before the token that does not fit.
         calls.clear();
@@ -379,6 +384,149 @@ private slots:
         QCOMPARE(lines[0].p1.y(), e1->p1.y());
     }
 
+    // A damaged preferences file can hold any column count: printing holds it within
+    // 1 to 10 columns (0 and below: one column), the stored value stays as it is.
+    void wordListColumnCountIsClamped_data()
+    {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("zero") << qint64(0) << 1;
+        QTest::newRow("negative") << qint64(-7) << 1;
+        QTest::newRow("three") << qint64(3) << 3;
+        QTest::newRow("ten") << qint64(10) << 10;
+        QTest::newRow("eleven") << qint64(11) << 10;
+        QTest::newRow("huge") << qint64(std::numeric_limits<qint64>::max()) << 10;
+    }
+    void wordListColumnCountIsClamped()
+    {
+        QFETCH(qint64, stored);
+        QFETCH(int, columns);
+        QStringList words;
+        for (int i = 0; i < 12; ++i)
+            words << QStringLiteral("w%1x").arg(QChar(QLatin1Char(char('a' + i))));
+        auto p = Passage(words.join(QLatin1Char(' ')), words);
+        Globals::TextTabCount = stored;
+        Printing::PrintResult r;
+        const Calls calls = Record(*p, 1, kLetter, &r);
+        QCOMPARE(r, Printing::PrintResult::Printed);
+        QCOMPARE(Globals::TextTabCount, int64_t(stored));
+        // Entries {1}..{12}: one row of `columns` entries, then the next row.
+        QList<double> xs, ys;
+        for (int k = 1; k <= 12; ++k) {
+            const PrintDrawCall *e = FindText(calls, QStringLiteral("{%1}").arg(k));
+            QVERIFY(e);
+            xs << e->p1.x();
+            ys << e->p1.y();
+        }
+        const double col = 532.0 / columns;
+        for (int k = 0; k < 12; ++k) {
+            QVERIFY2(qAbs(xs[k] - (40 + (k % columns) * col)) < 1e-6, qPrintable(QString::number(xs[k])));
+            QCOMPARE(ys[k], ys[k - k % columns]);
+            if (k % columns == 0 && k > 0)
+                QVERIFY(ys[k] > ys[k - 1]);
+        }
+    }
+
+    // Text sizes from a damaged preferences file are held within 1 to 144 points when
+    // printed; the stored sizes stay as they are.
+    void textSizeIsClamped_data()
+    {
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<double>("printed");
+        QTest::newRow("zero") << qint64(0) << 1.0;
+        QTest::newRow("negative") << qint64(-20) << 1.0;
+        QTest::newRow("twelve") << qint64(12) << 12.0;
+        QTest::newRow("144") << qint64(144) << 144.0;
+        QTest::newRow("145") << qint64(145) << 144.0;
+        QTest::newRow("huge") << qint64(std::numeric_limits<qint64>::max()) << 144.0;
+        QTest::newRow("most negative") << qint64(std::numeric_limits<qint64>::min()) << 1.0;
+    }
+    void textSizeIsClamped()
+    {
+        QFETCH(qint64, stored);
+        QFETCH(double, printed);
+        for (int k = 0; k < 3; ++k) {
+            ResetFormats();
+            Globals::TextSize[size_t(k)] = stored;
+            PrintGraphics g(kLetter);
+            Printing::CalcDrawRatio(&g);
+            Printing::SetTextFormat(g, k);
+            QCOMPARE(g.TextSize, printed);
+            QCOMPARE(Globals::TextSize[size_t(k)], int64_t(stored));
+            QVERIFY(Printing::LineHeight > 0 && Printing::LineHeight < 200);
+        }
+        // A whole worksheet with every format at that size prints and ends.
+        ResetFormats();
+        Globals::TextSize = {stored, stored, stored};
+        auto p = LongPassage(2);
+        Printing::PrintResult r;
+        int pages = 0;
+        Record(*p, 0, kLetter, &r, &pages);
+        QVERIFY2(r == Printing::PrintResult::Printed, qPrintable(Printing::PrintResultMessage(r)));
+        QVERIFY(pages < 200);
+    }
+
+    // The blank between two words keeps its width: piece ends are rounded to the
+    // nearest point, not cut down, so on A4 (body font 11.7 points, blank 2.9) words
+    // do not run together.
+    void wordSpacingKeepsTheBlank_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::newRow("letter") << 612.0;
+        QTest::newRow("a4") << 595.28;
+    }
+    void wordSpacingKeepsTheBlank()
+    {
+        QFETCH(double, width);
+        Printing::BodyTextWords = {QString()};
+        const QStringList words = QStringLiteral(
+            "Once upon a time three bears lived in a little house in the woods with porridge bowls chairs and beds")
+                                      .split(QLatin1Char(' '));
+        for (const QString &w : words)
+            Printing::BodyTextWords << w;
+        PrintGraphics g(QSizeF(width, 842));
+        Calls calls;
+        g.SetRecorder(&calls);
+        Printing::CalcDrawRatio(&g);
+        Printing::SetTextFormat(g, 2);
+        const double blank = g.TextWidth(QStringLiteral(" "));
+        int64_t index = 1;
+        Printing::DrawLine(g, 40, 100, 2000, index);
+        QList<PrintDrawCall> pieces;
+        for (const auto &c : calls)
+            if (c.text != QStringLiteral(" "))
+                pieces << c;
+        QCOMPARE(pieces.size(), words.size());
+        double total = 0;
+        for (int i = 1; i < pieces.size(); ++i) {
+            const double gap = pieces[i].p1.x() - (pieces[i - 1].p1.x() + Width(pieces[i - 1]));
+            QVERIFY2(gap > blank - 1.0 && gap < blank + 1.0, qPrintable(QStringLiteral("%1 %2").arg(gap).arg(blank)));
+            total += gap;
+        }
+        QVERIFY(qAbs(total / (pieces.size() - 1) - blank) < 0.5);
+        for (const auto &c : calls)
+            QCOMPARE(c.p1.x(), double(qint64(c.p1.x()))); // whole-number positions
+    }
+
+    // A secondary title wider than the line starts at the margin, not left of it.
+    void longSecondaryTitleStartsAtMargin()
+    {
+        auto p = Passage(QStringLiteral("alpha beta gamma"), {QStringLiteral("beta")});
+        QString title;
+        for (int i = 0; i < 12; ++i)
+            title += QStringLiteral("Words to choose from ");
+        Globals::PrintData->SecTitleText = title;
+        const Calls calls = Record(*p, 0);
+        const PrintDrawCall *sec = FindText(calls, title);
+        QVERIFY(sec);
+        QCOMPARE(sec->p1.x(), 40.0);
+        // A short one stays centred.
+        Globals::PrintData->SecTitleText = QStringLiteral("Word List");
+        const Calls calls2 = Record(*p, 0);
+        const PrintDrawCall *sec2 = FindText(calls2, QStringLiteral("Word List"));
+        QVERIFY(sec2 && qAbs(sec2->p1.x() - (612 - Width(*sec2)) / 2) < 1e-9);
+    }
+
     void meaningsLinesAndBackwardsLines()
     {
         auto p = Passage(QStringLiteral("alpha beta gamma"), {QStringLiteral("alpha"), QStringLiteral("beta")});
@@ -497,6 +645,52 @@ private slots:
         }
     }
 
+    // A body shorter than the picture beside it: the secondary title, the word list
+    // and the ruling all start below the picture instead of printing over it.
+    void shortBodyBesidePicture_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("layout");
+        QTest::newRow("style one, left") << 0 << 1;
+        QTest::newRow("style two, right") << 1 << 2;
+        QTest::newRow("meanings, left") << 7 << 1;
+        QTest::newRow("rewrite, left") << 5 << 1;
+    }
+    void shortBodyBesidePicture()
+    {
+        QFETCH(int, style);
+        QFETCH(int, layout);
+        QImage img(40, 30, QImage::Format_RGB32);
+        img.fill(Qt::red);
+        Printing::LeftImage = img;
+        Printing::RightImage = img;
+        Printing::DrawLayoutCode = layout;
+        auto p = Passage(QStringLiteral("The hen found some wheat."), {QStringLiteral("hen"), QStringLiteral("wheat")});
+        Printing::PrintResult r;
+        int pages = 0;
+        const Calls calls = Record(*p, style, kLetter, &r, &pages);
+        QCOMPARE(r, Printing::PrintResult::Printed);
+        QCOMPARE(pages, 1);
+        const auto pics = Of(calls, PrintDrawCall::Picture);
+        QCOMPARE(pics.size(), 1);
+        const QRectF pic = pics[0].rect;
+        // The body itself lies beside the picture.
+        const PrintDrawCall *found = FindText(calls, QStringLiteral("found"));
+        QVERIFY(found && found->p1.y() < pic.bottom());
+        int after = 0;
+        for (const auto &c : calls) {
+            const bool listText = (c.kind == PrintDrawCall::Text || c.kind == PrintDrawCall::WrappedText)
+                && (c.text == QStringLiteral("Word List") || c.text.startsWith(QLatin1Char('{'))
+                    || (style == 0 && (c.text == QStringLiteral("hen") || c.text == QStringLiteral("wheat"))));
+            const bool ruling = c.kind == PrintDrawCall::Line && c.p1.y() > 57;
+            if (listText || ruling) {
+                QVERIFY2(c.p1.y() > pic.bottom(), qPrintable(c.text));
+                ++after;
+            }
+        }
+        QVERIFY(after >= 2);
+    }
+
     void paginationOfLongPassage()
     {
         auto p = LongPassage(40);
@@ -536,6 +730,49 @@ private slots:
             if (c.p1.y() > 30)
                 firstY = std::min(firstY, c.p1.y());
         QCOMPARE(firstY, 80.0);
+    }
+
+    // A word list that runs over a page break: no entry and no answer line is drawn
+    // below the foot of the page (across the frame), the secondary title never ends a
+    // page without an entry under it, and every entry is drawn once, in order.
+    void wordListStaysAboveTheFoot_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::newRow("meanings") << 7;
+        QTest::newRow("style two") << 1;
+        QTest::newRow("alternate words") << 9;
+    }
+    void wordListStaysAboveTheFoot()
+    {
+        QFETCH(int, style);
+        for (int n = 150; n < 420; n += 9) {
+            QString text;
+            for (int i = 0; i < n; ++i)
+                text += QStringLiteral("word%1 ").arg(i);
+            auto p = Passage(text);
+            ClozeOps::RemoveNthWord(*p, 4);
+            int pages = 0;
+            Printing::PrintResult r;
+            const Calls calls = Record(*p, style, kLetter, &r, &pages);
+            QCOMPARE(r, Printing::PrintResult::Printed);
+            const QRegularExpression entryRe(QStringLiteral("^\\{(\\d+)\\}$"));
+            int expected = 1;
+            QSet<int> pagesWithEntries;
+            for (const auto &c : calls) {
+                if (c.kind == PrintDrawCall::Text && entryRe.match(c.text).hasMatch()) {
+                    QCOMPARE(c.text, QStringLiteral("{%1}").arg(expected));
+                    ++expected;
+                    QVERIFY2(c.p1.y() <= 740, qPrintable(QStringLiteral("%1 words: %2 at %3").arg(n).arg(c.text).arg(c.p1.y())));
+                    pagesWithEntries.insert(c.page);
+                }
+                if (c.kind == PrintDrawCall::Line)
+                    QVERIFY2(c.p1.y() <= 740, qPrintable(QStringLiteral("%1 words: line at %2").arg(n).arg(c.p1.y())));
+            }
+            QCOMPARE(expected - 1, int(Printing::LastTextWords.size() - 1));
+            for (const auto &c : calls)
+                if (c.text == QStringLiteral("Word List"))
+                    QVERIFY2(pagesWithEntries.contains(c.page), qPrintable(QStringLiteral("%1 words, page %2").arg(n).arg(c.page)));
+        }
     }
 
     void noTrailingEmptyPage()
@@ -685,6 +922,58 @@ private slots:
             QVERIFY(text.contains(QStringLiteral("{1}")));
         if (style == 1 || style == 12)
             QVERIFY(pageTexts.last().contains(QStringLiteral("Word List")));
+    }
+
+    // The sample documents that come with the program, in every style, with and
+    // without the picture beside the passage: each prints to its end, keeps every
+    // word-list entry, and draws nothing below the foot of the page.
+    void sampleDocumentsEveryStyle_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *name : {"Goldy3Bears.clz", "Goldy3BearsDE.clz", "Goldy3BearsES.clz", "Goldy3BearsFR.clz"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void sampleDocumentsEveryStyle()
+    {
+        QFETCH(QString, file);
+        const QString path = ResourceFolder::filePath(file);
+        if (!QFileInfo::exists(path))
+            QSKIP("the sample documents are not built");
+        ClozeDataClass p;
+        p.Reset();
+        const auto loaded = ClozeDocument::LoadClozeSIT(path, p);
+        QVERIFY(loaded.ok());
+        QVERIFY(p.TotalWordCount > 100 && p.SelectedWordCount > 0);
+        for (int layout : {0, 1}) {
+            for (int style = 0; style <= 12; ++style) {
+                if (style == 6 && layout != 0)
+                    continue; // Jumble is never combined with a picture
+                ResetFormats();
+                Printing::LeftImage = loaded.picture;
+                Printing::DrawLayoutCode = layout;
+                Printing::NthWord = 7;
+                const QString what = QStringLiteral("%1 style %2 layout %3").arg(file).arg(style).arg(layout);
+                Printing::PrintResult r;
+                int pages = 0;
+                const Calls calls = Record(p, style, kLetter, &r, &pages);
+                QVERIFY2(r == Printing::PrintResult::Printed, qPrintable(what));
+                QVERIFY2(pages >= 1 && pages <= 3, qPrintable(what));
+                QCOMPARE(Of(calls, PrintDrawCall::Picture).size(), layout == 1 && !loaded.picture.isNull() ? 1 : 0);
+                for (const auto &c : calls)
+                    if (c.kind == PrintDrawCall::Text || c.kind == PrintDrawCall::WrappedText)
+                        QVERIFY2(c.p1.y() <= 792 - 40, qPrintable(what + QStringLiteral(": ") + c.text));
+                // Numbered entries are unique: each is drawn exactly once.
+                if (style == 1 || style == 7 || style == 9 || style == 12) {
+                    QStringList drawn;
+                    for (const auto &c : calls)
+                        if (c.kind == PrintDrawCall::Text && c.text.startsWith(QLatin1Char('{')) && c.size == 12.0
+                            && !c.text.endsWith(QLatin1Char('_')))
+                            drawn << c.text;
+                    QCOMPARE(drawn, Tokens(Printing::LastTextWords));
+                    QVERIFY(!drawn.isEmpty());
+                }
+            }
+        }
     }
 
     // A page drawn through a painter the caller set up (a preview on a picture).
