@@ -1,11 +1,13 @@
 #include "app/ToolbarBase.h"
 
+#include <QEvent>
 #include <QPixmap>
 #include <QSizePolicy>
 #include <QWidget>
 
 namespace {
 const char *const kKindProperty = "oblentaToolbarItemKind";
+const char *const kTooltipProperty = "oblentaToolbarItemTooltip";
 constexpr int kFixedSpaceWidth = 8;
 } // namespace
 
@@ -23,6 +25,16 @@ ToolbarBase::ToolbarBase(QWidget *parent) : QToolBar(parent)
 }
 
 ToolbarBase::~ToolbarBase() = default;
+
+bool ToolbarBase::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        for (QAction *item : std::as_const(m_items))
+            if (widgetForAction(item) == watched)
+                return item->property(kTooltipProperty).toString().isEmpty();
+    }
+    return QToolBar::eventFilter(watched, event);
+}
 
 ToolbarBase::ItemKind ToolbarBase::kindOf(const QAction *item)
 {
@@ -47,11 +59,14 @@ QAction *ToolbarBase::addButton(const QString &name, const QString &caption, con
     item->setText(caption);
     item->setEnabled(enabled);
     item->setProperty(kKindProperty, int(PushButton));
-    // An empty tooltip would make Qt show the caption; the buttons without one of
-    // their own keep it empty on purpose.
     item->setToolTip(tooltip);
+    item->setProperty(kTooltipProperty, tooltip);
     setItemIcon(item, icon);
     addAction(item);
+    // Qt shows the caption as the tooltip of a button that has none; a button
+    // without a tooltip of its own shows none at all.
+    if (QWidget *button = widgetForAction(item))
+        button->installEventFilter(this);
     m_items.append(item);
     return item;
 }

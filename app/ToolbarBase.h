@@ -34,6 +34,7 @@ signals:
     void Pressed(ToolbarBase *toolbar, QAction *item);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     QAction *addButton(const QString &name, const QString &caption, const QImage &icon,
                        const QString &tooltip, bool enabled);
     QAction *addSeparatorItem(const QString &name);

@@ -37,6 +37,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTextCursor>
 #include <QTimer>
@@ -82,6 +83,21 @@ QColor ColorGroupTB1()
 {
     return QColor(Qt::white);
 }
+
+// The word list's rows: drawn as the style draws them, but without the focus frame
+// around the current row (the list shows no focus ring).
+class WordListDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->state &= ~QStyle::State_HasFocus;
+    }
+};
 
 } // namespace
 
@@ -152,15 +168,18 @@ void MainWindow::CreateControls()
     }
     Rectangle1_Open();
 
-    auto makeLabel = [this](const char *name, const QString &text, Qt::Alignment alignment, int pointSize) {
+    // The strip is laid out in the window's own units, one per pixel, and its value
+    // labels (16 high) take a font of size 12 in those units; a 12-point font would
+    // be taller than its label on most screens and lose its descenders.
+    auto makeLabel = [this](const char *name, const QString &text, Qt::Alignment alignment, int size) {
         auto *label = new QLabel(m_content);
         label->setObjectName(QLatin1String(name));
         label->setTextFormat(Qt::PlainText);
         label->setText(text);
         label->setAlignment(alignment | Qt::AlignVCenter);
-        if (pointSize > 0) {
+        if (size > 0) {
             QFont font = label->font();
-            font.setPointSize(pointSize);
+            font.setPixelSize(size);
             label->setFont(font);
         }
         return label;
@@ -224,7 +243,9 @@ void MainWindow::CreateControls()
     WordListBox->verticalHeader()->setVisible(false);
     WordListBox->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     WordListBox->verticalHeader()->setMinimumSectionSize(1);
-    WordListBox->verticalHeader()->setDefaultSectionSize(24);
+    UpdateWordListRowHeight();
+    WordListBox->setItemDelegate(new WordListDelegate(WordListBox));
+    WordListBox->installEventFilter(this);
     WordListBox->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     WordListBox->horizontalHeader()->setSectionsClickable(false);
     WordListBox->horizontalHeader()->setSectionsMovable(false);
@@ -398,6 +419,8 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         PlaceControls();
     } else if (watched == ClozePassageEditField && event->type() == QEvent::FocusIn) {
         ClozePassageEditField_GotFocus();
+    } else if (watched == WordListBox && event->type() == QEvent::FontChange) {
+        UpdateWordListRowHeight();
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -494,6 +517,18 @@ void MainWindow::DisplayStatus()
     const ClozeDataClass *passage = Globals::ClozeData.get();
     SelectedEditField->setText(QString::number(passage ? passage->SelectedWordCount : 0));
     TotalWordsEditField->setText(QString::number(passage ? passage->RemovedWordCount : 0));
+}
+
+int MainWindow::WordListRowHeight(const QFont &font)
+{
+    // 24 points as designed; a larger screen font gets rows tall enough for its
+    // letters, so no row is clipped.
+    return std::max(24, QFontMetrics(font).height() + 4);
+}
+
+void MainWindow::UpdateWordListRowHeight()
+{
+    WordListBox->verticalHeader()->setDefaultSectionSize(WordListRowHeight(WordListBox->font()));
 }
 
 void MainWindow::WordListBox_Open()

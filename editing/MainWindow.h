@@ -94,6 +94,9 @@ public:
     // The picture button's states (used by the picture chooser and the readers).
     void SetGraphicButton(bool enabled);
 
+    // Height of a word-list row for the list's font: 24, or more when the font needs it.
+    static int WordListRowHeight(const class QFont &font);
+
     // The floating picture browser shown and hidden by the Photos button.
     class PictureBrowser *Browser();
 
@@ -118,6 +121,7 @@ private:
     void ClozePassageEditField_GotFocus();
     void ClozePassageEditField_SelChange();
     void WordListBox_Open();
+    void UpdateWordListRowHeight();
     void TimerShowSplash_Action();
     void TimerHideSplash_Action();
     void SetStripColour();

@@ -15,6 +15,13 @@ PictureCanvas::PictureCanvas(QWidget *parent) : QWidget(parent)
     setAcceptDrops(false);
 }
 
+QFont PictureCanvas::AddImageFont(const QFont &base)
+{
+    QFont font = base;
+    font.setPixelSize(18);
+    return font;
+}
+
 void PictureCanvas::paintWell(QPainter &painter, int width, int height) const
 {
     const QRectF target(3, 3, width - 6, height - 6);
@@ -24,8 +31,7 @@ void PictureCanvas::paintWell(QPainter &painter, int width, int height) const
                                                                            : Pictures::VextLoadPic();
         if (!placeholder.isNull())
             painter.drawImage(target, placeholder);
-        QFont font = painter.font();
-        font.setPointSizeF(18);
+        const QFont font = AddImageFont(painter.font());
         painter.setFont(font);
         // Left edge at x 35, baseline at y H - 30, wrapped to W - 50.
         const QFontMetricsF metrics(font);

@@ -14,6 +14,9 @@ public:
 
     // Draws the well into a painter of the well's size (also used by tests).
     void paintWell(class QPainter &painter, int width, int height) const;
+    // The font of the "Add an Image" text: size 18 in the well's own units, one per
+    // pixel, so the text keeps its place in the well on any screen.
+    static class QFont AddImageFont(const class QFont &base);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -40,9 +40,11 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 #include <QTranslator>
 #include <QtTest>
 #include <functional>
@@ -155,6 +157,8 @@ private slots:
     void toolbarItems_data();
     void toolbarItems();
     void mainToolbarTable();
+    void onlyFourButtonsShowTooltips_data();
+    void onlyFourButtonsShowTooltips();
     void iconSets_data();
     void iconSets();
 
@@ -171,6 +175,10 @@ private slots:
     void clicksOutsideRowsChangeNothing();
     void clickKeepsScrollAndSelectsTopRow();
     void passageViewShowsFirstLineAndHoldsNoFocus();
+    void rowsFollowTheListFont_data();
+    void rowsFollowTheListFont();
+    void listDrawsNoFocusFrame();
+    void stripValuesFitTheirLabels();
 
     // toolbar commands
     void dispatchEveryButton_data();
@@ -197,6 +205,8 @@ private slots:
 
     // picture well, drops and browser
     void wellPaintsPictureOrPlaceholder();
+    void addImageTextStaysInTheWell_data();
+    void addImageTextStaysInTheWell();
     void dropPictureFile();
     void dropUnreadableFileChangesNothing();
     void dropClozeDocument();
@@ -314,6 +324,52 @@ void TestEditing::mainToolbarTable()
     bar.TBNew->trigger();
     QCOMPARE(pressed.count(), 1);
     QCOMPARE(pressed.at(0).at(1).value<QAction *>(), bar.TBNew);
+}
+
+// Hovering a button shows its tooltip; a button without one shows nothing, not its
+// caption.
+void TestEditing::onlyFourButtonsShowTooltips_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("tooltip");
+    QTest::newRow("TBNew") << "TBNew" << "";
+    QTest::newRow("TBSave") << "TBSave" << "";
+    QTest::newRow("TBReset") << "TBReset" << "Clear all the current answers";
+    QTest::newRow("TBFormat") << "TBFormat" << "Change the text Font and Size";
+    QTest::newRow("iPhoto") << "iPhoto" << "Drag and Drop Background";
+    QTest::newRow("TBGraphic") << "TBGraphic" << "";
+    QTest::newRow("TBNoGraphic") << "TBNoGraphic"
+                                 << "Clears the image saved for printing or used in the Player";
+    QTest::newRow("TBHelp") << "TBHelp" << "";
+}
+
+void TestEditing::onlyFourButtonsShowTooltips()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, tooltip);
+    MainWindow *w = freshWindow();
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QAction *item = nullptr;
+    for (QAction *a : w->Toolbar12->items())
+        if (a->objectName() == button)
+            item = a;
+    QVERIFY(item);
+    QWidget *widget = w->Toolbar12->widgetForAction(item);
+    QVERIFY(widget);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    const QPoint at = widget->rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, widget->mapToGlobal(at));
+    QCoreApplication::sendEvent(widget, &help);
+    if (tooltip.isEmpty()) {
+        QVERIFY(!QToolTip::isVisible());
+    } else {
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), tooltip);
+    }
+    QToolTip::hideText();
+    w->hide();
 }
 
 void TestEditing::iconSets_data()
@@ -558,6 +614,87 @@ void TestEditing::passageViewShowsFirstLineAndHoldsNoFocus()
     w->ClozePassageEditField->setTextCursor(cursor);
     QVERIFY(!w->ClozePassageEditField->textCursor().hasSelection());
     w->hide();
+}
+
+// The rows are 24 high at the design's font and grow with a larger screen font, so
+// no row cuts its word; clicks still find their rows.
+void TestEditing::rowsFollowTheListFont_data()
+{
+    QTest::addColumn<int>("pointSize");
+    QTest::newRow("system font") << 0;
+    QTest::newRow("9 pt") << 9;
+    QTest::newRow("14 pt") << 14;
+    QTest::newRow("18 pt") << 18;
+    QTest::newRow("36 pt") << 36;
+}
+
+void TestEditing::rowsFollowTheListFont()
+{
+    QFETCH(int, pointSize);
+    QStringList words;
+    for (int i = 1; i <= 60; ++i)
+        words << QStringLiteral("Wgjy%1").arg(i);
+    MainWindow *w = freshWindow(words.join(QLatin1Char(' ')));
+    QFont font = w->WordListBox->font();
+    if (pointSize > 0)
+        font.setPointSize(pointSize);
+    w->WordListBox->setFont(font);
+    const QFontMetrics metrics(w->WordListBox->font());
+    const int expected = std::max(24, metrics.height() + 4);
+    QCOMPARE(MainWindow::WordListRowHeight(w->WordListBox->font()), expected);
+    QCOMPARE(w->WordListBox->verticalHeader()->defaultSectionSize(), expected);
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    for (int r : {0, 1, 5}) {
+        const QRect cell = w->WordListBox->visualRect(w->WordListBox->model()->index(r, 0));
+        QCOMPARE(w->WordListBox->rowHeight(r), expected);
+        QVERIFY(cell.height() >= metrics.height()); // the grid line takes its share
+    }
+    if (metrics.height() + 4 <= 24)
+        QCOMPARE(expected, 24);
+
+    // A click on a row still toggles that row, and the scroll position is kept.
+    w->WordListBox->verticalScrollBar()->setValue(3);
+    clickRow(w, 4);
+    QCOMPARE(listRows(w).at(4), QStringLiteral("{1} Wgjy5"));
+    QCOMPARE(w->WordListBox->rowAt(0), 3);
+    w->hide();
+}
+
+// The word list shows no focus ring: the current row looks like any other.
+void TestEditing::listDrawsNoFocusFrame()
+{
+    MainWindow *w = freshWindow(QStringLiteral("alpha beta"));
+    QAbstractItemDelegate *delegate = w->WordListBox->itemDelegate();
+    const QModelIndex index = w->WordListBox->model()->index(0, 0);
+    auto render = [&](bool focus, QAbstractItemDelegate *by = nullptr) {
+        QImage image(200, 24, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QStyleOptionViewItem option;
+        option.initFrom(w->WordListBox);
+        option.rect = image.rect();
+        option.state |= QStyle::State_Enabled | QStyle::State_Active;
+        if (focus)
+            option.state |= QStyle::State_HasFocus;
+        (by ? by : delegate)->paint(&painter, option, index);
+        return image;
+    };
+    QCOMPARE(render(true), render(false));
+    // The style does draw a focus frame for a plain delegate, so the check above means
+    // something.
+    QStyledItemDelegate plain;
+    QVERIFY(render(true, &plain) != render(false, &plain));
+}
+
+// The file name and the two counts fit the height of their labels in the strip.
+void TestEditing::stripValuesFitTheirLabels()
+{
+    MainWindow *w = freshWindow();
+    for (QLabel *label : {w->FileNameEditField, w->SelectedEditField, w->TotalWordsEditField}) {
+        QCOMPARE(label->font().pixelSize(), 12);
+        QVERIFY2(QFontMetrics(label->font()).height() <= label->height(), qPrintable(label->objectName()));
+    }
 }
 
 // ---- toolbar commands -------------------------------------------------------------------
@@ -963,6 +1100,33 @@ void TestEditing::wellPaintsPictureOrPlaceholder()
     QCOMPARE(QColor(full.pixel(10, 10)), QColor(Qt::blue));
     QCOMPARE(QColor(full.pixel(250, 150)), QColor(Qt::blue));
     QCOMPARE(QColor(full.pixel(132, 82)), QColor(Qt::blue));
+}
+
+// "Add an Image" in each language of the program fits on one line inside the well,
+// so no second line runs out of its bottom edge.
+void TestEditing::addImageTextStaysInTheWell_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("en") << QStringLiteral("Add an Image");
+    QTest::newRow("es") << QStringLiteral("A\u00f1adir una imagen");
+    QTest::newRow("fr") << QStringLiteral("Ajouter une image");
+    QTest::newRow("de") << QStringLiteral("Bild hinzuf\u00fcgen");
+}
+
+void TestEditing::addImageTextStaysInTheWell()
+{
+    QFETCH(QString, text);
+    MainWindow *w = freshWindow();
+    QImage canvas(264, 164, QImage::Format_ARGB32);
+    QPainter painter(&canvas);
+    const QFont font = PictureCanvas::AddImageFont(painter.font());
+    QCOMPARE(font.pixelSize(), 18);
+    const QFontMetrics metrics(font, &canvas);
+    const int width = w->Canvas1->width() - 50;
+    const QRect box = metrics.boundingRect(QRect(0, 0, width, 1000), Qt::AlignLeft | Qt::TextWordWrap, text);
+    QCOMPARE(box.height(), metrics.height()); // one line
+    // Baseline at H - 30: the descenders stay above the frame.
+    QVERIFY(w->Canvas1->height() - 30 + metrics.descent() < w->Canvas1->height() - 4);
 }
 
 void TestEditing::dropPictureFile()
