@@ -34,11 +34,13 @@
 #include <QFileOpenEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <QPrinter>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QTranslator>
 #include <QUrl>
 
 App::App(int &argc, char **argv)
@@ -51,10 +53,33 @@ App::App(int &argc, char **argv)
     setDesktopFileName(QStringLiteral("oblenta"));
     // Interface texts in the user's language, before the menu bar fetches its captions.
     loadTranslation(Globals::FindLocale());
+    // The buttons and labels of the standard dialogs (message boxes, file and page
+    // setup dialogs) in the same language, as the desktop would give them.
+    LoadStandardDialogTranslation(currentLanguage());
     // The menu bar becomes the application's menu bar (the main window shows it).
     MainMenuBar::instance();
     // Qt has no enabling event before a shortcut acts: watch for shortcut keys.
     installEventFilter(this);
+}
+
+bool App::LoadStandardDialogTranslation(const QString &languageCode)
+{
+    static QPointer<QTranslator> installed;
+    if (installed) {
+        removeTranslator(installed);
+        delete installed;
+    }
+    if (languageCode.isEmpty() || !instance())
+        return false;
+    auto *translator = new QTranslator(instance());
+    if (!translator->load(QStringLiteral("qtbase_") + languageCode,
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))
+        || !installTranslator(translator)) {
+        delete translator;
+        return false;
+    }
+    installed = translator;
+    return true;
 }
 
 App::~App()
@@ -163,8 +188,11 @@ void App::Event_Open()
     Globals::ReadabilityClozeData = std::make_shared<ClozeDataClass>();
 
     MainWindow *w = MainWindow::instance();
-    if (QScreen *screen = primaryScreen())
-        StartupRules::PlaceMainWindow(w, screen->availableGeometry());
+    QRect available;
+    if (QScreen *screen = primaryScreen()) {
+        available = screen->availableGeometry();
+        StartupRules::PlaceMainWindow(w, available);
+    }
 
     Globals::toolbarthemetype =
         StartupRules::CompareVersions(UiServices::current().osVersion(), QStringLiteral("12.0.0")) >= 0 ? 1 : 0;
@@ -174,6 +202,17 @@ void App::Event_Open()
     w->show();
     w->raise();
     w->activateWindow();
+    // The window manager frames the window some moments after it is shown; then
+    // the frame is kept inside the available area, so the status line stays visible.
+    if (available.isValid()) {
+        QPointer<MainWindow> window(w);
+        for (int delay : {150, 600}) {
+            QTimer::singleShot(delay, this, [window, available]() {
+                if (window)
+                    StartupRules::FitFrameWithin(window, available);
+            });
+        }
+    }
 }
 
 void App::Event_OpenDocument(const QString &file)
@@ -193,6 +232,8 @@ void App::Event_OpenDocument(const QString &file)
         AdoptFile(file);
         if (MainWindow::exists())
             MainWindow::instance()->UpdateDisplay();
+    } else {
+        ShowUntitled();
     }
     EnableMenuItems();
 }
@@ -482,7 +523,14 @@ bool App::HelpOblentaHelp_Action()
                                       48);
         return false;
     }
-    UiServices::current().openUrl(QUrl::fromLocalFile(path));
+    // Without a desktop program for PDF files nothing would happen at all: say
+    // where the manual is, so it can be opened by hand.
+    if (!UiServices::current().openUrl(QUrl::fromLocalFile(path))) {
+        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
+                                      QStringLiteral("No program was found to open the manual. It is here:\n")
+                                          + QDir::toNativeSeparators(path),
+                                      48);
+    }
     return false;
 }
 
@@ -524,10 +572,18 @@ void App::NewClozeFile()
         return;
     NewCloze();
     MainWindow *w = MainWindow::instance();
-    if (w->FileNameEditField)
-        w->FileNameEditField->setText(QStringLiteral("untitled"));
+    ShowUntitled();
     w->UpdateDisplay();
     EnableMenuItems();
+}
+
+void App::ShowUntitled()
+{
+    if (!MainWindow::exists())
+        return;
+    MainWindow *w = MainWindow::instance();
+    if (w->FileNameEditField)
+        w->FileNameEditField->setText(QStringLiteral("untitled"));
 }
 
 void App::AdoptFile(const QString &file)
@@ -560,6 +616,10 @@ void App::OpenClozeFile(bool importOld)
     if (read && Globals::ClozeData->TotalWordCount >= 3 && Globals::ClozeData->Words.size() - 1 >= 3) {
         AdoptFile(file);
         MainWindow::instance()->UpdateDisplay();
+    } else {
+        // The earlier document is gone and nothing took its place: the label must
+        // not keep naming a file that a Save would no longer write to.
+        ShowUntitled();
     }
     EnableMenuItems();
 }
@@ -580,6 +640,8 @@ void App::OpenTextFile()
     }
     Globals::lastdir = QFileInfo(file).absolutePath();
     NewCloze();
+    // A passage from a text file is an untitled document.
+    ShowUntitled();
     LoadText(file);
     MainWindow *w = MainWindow::instance();
     w->UpdateEditedWords();

@@ -135,6 +135,11 @@ public:
     // save them), false when it must stop.
     bool AskToSaveChanges();
 
+    // Installs Qt's own translation of the standard dialogs (qtbase_<code> from the
+    // Qt translations folder) for a language code such as "de", replacing the one
+    // installed before; an empty code only removes it. False when none was found.
+    static bool LoadStandardDialogTranslation(const QString &languageCode);
+
     // The manual for a language code as Globals::FindLocale gives it.
     static QString ManualFileName(const QString &languageCode);
 
@@ -144,6 +149,8 @@ protected:
 
 private:
     void AdoptFile(const QString &file);
+    // The file-name label of an untitled document: "untitled".
+    void ShowUntitled();
     bool WriteToChosenFile(const QString &file);
     bool m_openRan = false;
     bool m_inEnabling = false;

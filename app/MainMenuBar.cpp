@@ -113,7 +113,7 @@ void MainMenuBar::Untitled0()
     addItem(m, QStringLiteral("FileOpenCloze"), App::kFileOpen(), QStringLiteral("Cmd+O"), true);
     addItem(m, QStringLiteral("FileOpenText"), App::kFileOpenText(), QStringLiteral("Cmd+T"), true);
     // Old version-1.3 documents: the reader's version message sends the user here.
-    addItem(m, QStringLiteral("FileImportOldClozeFiles"), QStringLiteral("Import Old Cloze Files..."),
+    addItem(m, QStringLiteral("FileImportOldClozeFiles"), App::kFileImportOldClozeFiles(),
             QString(), true);
     addItem(m, QStringLiteral("UntitledMenu6"), QStringLiteral("-"), QString(), true);
     addItem(m, QStringLiteral("FileSaveCloze"), App::kFileSaveCloze(), QStringLiteral("Cmd+S"), true);

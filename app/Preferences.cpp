@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -134,7 +135,9 @@ void InitPreferences()
     const QString path = GetPreferenceFolder();
     if (!path.isEmpty() && QFile::exists(path)) {
         QFile file(path);
-        if (file.open(QIODevice::ReadOnly)) {
+        // Only a regular file is read: opening a named pipe would wait for a writer
+        // for ever, and the program would never start.
+        if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
             QString text = QString::fromUtf8(file.read(kMaxFileBytes));
             QTextStream in(&text, QIODevice::ReadOnly);
             LoadPreferences(in);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace StartupRules {
@@ -39,6 +40,35 @@ void PlaceMainWindow(QWidget *window, const QRect &a)
     }
     // move() places the window's frame, so the whole window lies in the area.
     window->move(L, T);
+}
+
+QSize FittedClientSize(const QRect &frame, const QSize &client, const QRect &available)
+{
+    if (!frame.isValid() || !available.isValid())
+        return client;
+    // The frame's own size beyond the client, kept where the frame is moved into the area.
+    const int extraW = std::max(0, frame.width() - client.width());
+    const int extraH = std::max(0, frame.height() - client.height());
+    const int w = std::min(client.width(), available.width() - extraW);
+    const int h = std::min(client.height(), available.height() - extraH);
+    return QSize(std::max(1, w), std::max(1, h));
+}
+
+void FitFrameWithin(QWidget *window, const QRect &available)
+{
+    if (!window || !window->isVisible() || window->isMaximized() || window->isFullScreen())
+        return;
+    const QRect frame = window->frameGeometry();
+    const QSize fitted = FittedClientSize(frame, window->size(), available);
+    if (fitted != window->size())
+        window->resize(fitted);
+    // move() places the frame.
+    const int x = std::clamp(frame.left(), available.left(),
+                             std::max(available.left(), available.right() + 1 - window->frameGeometry().width()));
+    const int y = std::clamp(frame.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - window->frameGeometry().height()));
+    if (x != frame.left() || y != frame.top())
+        window->move(x, y);
 }
 
 int CompareVersions(const QString &a, const QString &b)

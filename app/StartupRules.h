@@ -18,6 +18,13 @@ QSize MainWindowSize(const QRect &available);
 // Sizes the window by those rules (the window applies its own limits), then puts
 // its top-left corner at the available area's top-left corner.
 void PlaceMainWindow(QWidget *window, const QRect &available);
+// The window manager adds a frame (title bar, borders) around the window that the
+// sizes above do not count, and may push the status line below the screen's edge.
+// FittedClientSize gives the client size that keeps `frame` (the framed window as
+// placed, for a client of size `client`) inside `available`; FitFrameWithin applies
+// it to a shown window and moves the frame back into the area when it lies outside.
+QSize FittedClientSize(const QRect &frame, const QSize &client, const QRect &available);
+void FitFrameWithin(QWidget *window, const QRect &available);
 // Compares two version texts part by part, numerically ("12.0.0" > "11.7.10"):
 // negative, 0 or positive. Missing or non-numeric parts count as 0.
 int CompareVersions(const QString &a, const QString &b);

@@ -740,9 +740,9 @@ void MainWindow::Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item)
     } else if (is(AppTexts::kOptionsPlayer())) {
         PlayerOptionsWindow::ShowModalWithin(this);
     } else if (is(AppTexts::kTBHelp())) {
-        const QString manual = ResourceFolder::filePath(App::ManualFileName(Globals::FindLocale().toUpper()));
-        if (QFileInfo::exists(manual))
-            ui.openUrl(QUrl::fromLocalFile(manual));
+        // The same as the Help menu, which reports a missing manual or viewer.
+        if (App *app = App::instance())
+            app->HelpOblentaHelp_Action();
     }
 }
 
@@ -801,20 +801,11 @@ bool MainWindow::Event_DropObject(const QMimeData *data)
             App *app = App::instance();
             if (!app || !Globals::ClozeData)
                 return false;
-            // Unsaved changes are offered for saving first, as Open does.
-            if (!app->AskToSaveChanges())
-                return false;
-            app->NewCloze();
-            const bool read = app->LoadCloze(file, *Globals::ClozeData);
-            // A document the reader refused does not become the current file, so a
-            // later Save cannot write an empty passage over it.
-            if (read) {
-                app->ClozeFile = file;
-                FileNameEditField->setText(QFileInfo(file).fileName());
-            }
-            UpdateDisplay();
+            // Exactly as a document handed over by the desktop: the save question
+            // first, and only a document the reader accepted becomes the current file.
+            app->Event_OpenDocument(file);
             Canvas1->update();
-            return read;
+            return app->ClozeFile == file;
         }
         const QImage picture = ReadPictureFile(file);
         if (picture.isNull())

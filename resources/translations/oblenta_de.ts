@@ -355,6 +355,10 @@
         <source>Open Text...</source>
         <translation>Text öffnen...</translation>
     </message>
+    <message id="App.kFileImportOldClozeFiles">
+        <source>Import Old Cloze Files...</source>
+        <translation>Alte Lückentext-Dateien importieren...</translation>
+    </message>
     <message id="App.kFileSaveCloze">
         <source>Save Cloze...</source>
         <translation>Lückentext speichern...</translation>

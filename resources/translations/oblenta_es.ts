@@ -355,6 +355,10 @@
         <source>Open Text...</source>
         <translation>Abrir texto...</translation>
     </message>
+    <message id="App.kFileImportOldClozeFiles">
+        <source>Import Old Cloze Files...</source>
+        <translation>Importar archivos cloze antiguos...</translation>
+    </message>
     <message id="App.kFileSaveCloze">
         <source>Save Cloze...</source>
         <translation>Guardar cloze...</translation>

@@ -355,6 +355,10 @@
         <source>Open Text...</source>
         <translation>Ouvrir un texte...</translation>
     </message>
+    <message id="App.kFileImportOldClozeFiles">
+        <source>Import Old Cloze Files...</source>
+        <translation>Importer d&apos;anciens textes à trous...</translation>
+    </message>
     <message id="App.kFileSaveCloze">
         <source>Save Cloze...</source>
         <translation>Enregistrer le texte à trous...</translation>

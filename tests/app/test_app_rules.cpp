@@ -23,6 +23,8 @@ private slots:
     void mainWindowSize_data();
     void mainWindowSize();
     void placeMainWindowPutsCornerAtAvailableArea();
+    void frameKeptInsideTheArea_data();
+    void frameKeptInsideTheArea();
     void compareVersions_data();
     void compareVersions();
     void findLocale_data();
@@ -73,6 +75,41 @@ void TestAppRules::placeMainWindowPutsCornerAtAvailableArea()
     limited.setMaximumHeight(1000);
     StartupRules::PlaceMainWindow(&limited, QRect(0, 25, 2560, 1600));
     QCOMPARE(limited.size(), QSize(1920, 1000));
+}
+
+// A window manager's frame around the placed window must not push the window's
+// bottom (its status line) or right edge out of the available area.
+void TestAppRules::frameKeptInsideTheArea_data()
+{
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("fitted");
+    // 1600 x 1000 screen, no panel: client 1580 x 1000 under a 25-pixel title bar.
+    QTest::newRow("title bar below the edge") << QRect(0, 0, 1582, 1027) << QSize(1580, 1000)
+                                              << QRect(0, 0, 1600, 1000) << QSize(1580, 973);
+    // A laptop with a top panel.
+    QTest::newRow("panel and title bar") << QRect(0, 27, 1346, 747) << QSize(1346, 717)
+                                         << QRect(0, 27, 1366, 741) << QSize(1346, 711);
+    QTest::newRow("frame too wide") << QRect(0, 0, 1700, 830) << QSize(1690, 800) << QRect(0, 0, 1600, 1000)
+                                    << QSize(1590, 800);
+    QTest::newRow("frame 5 pixels too tall") << QRect(0, 25, 1422, 880) << QSize(1420, 852)
+                                             << QRect(0, 25, 1440, 875) << QSize(1420, 847);
+    QTest::newRow("framed window already inside") << QRect(0, 25, 1422, 870) << QSize(1420, 852)
+                                                  << QRect(0, 25, 1440, 875) << QSize(1420, 852);
+    QTest::newRow("no frame, fits") << QRect(0, 25, 1420, 852) << QSize(1420, 852) << QRect(0, 25, 1440, 875)
+                                    << QSize(1420, 852);
+    QTest::newRow("frame not known yet") << QRect() << QSize(1420, 852) << QRect(0, 25, 1440, 875)
+                                         << QSize(1420, 852);
+}
+
+void TestAppRules::frameKeptInsideTheArea()
+{
+    QFETCH(QRect, frame);
+    QFETCH(QSize, client);
+    QFETCH(QRect, available);
+    QFETCH(QSize, fitted);
+    QCOMPARE(StartupRules::FittedClientSize(frame, client, available), fitted);
 }
 
 void TestAppRules::compareVersions_data()

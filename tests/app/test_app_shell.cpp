@@ -28,6 +28,10 @@
 #include <QTableView>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 ScriptedUiServices *ui = nullptr;
 
@@ -102,7 +106,7 @@ private slots:
     void openAdoptsOnlyReadableDocumentsOfThreeTokens();
     void importOldDocumentFromTheFileMenu();
     void dialogStartFolders();
-    void openTextKeepsLabelAndMarksTextLoaded();
+    void openTextIsUntitledAndMarksTextLoaded();
     void saveUntitledThenSaveAgainAndSaveAs();
     void failedWriteKeepsDocumentModified_data();
     void failedWriteKeepsDocumentModified();
@@ -123,11 +127,15 @@ private slots:
     void messageOK();
     void helpOpensTheManualOfTheLanguage_data();
     void helpOpensTheManualOfTheLanguage();
+    void standardDialogsInTheProgramsLanguage_data();
+    void standardDialogsInTheProgramsLanguage();
+    void helpWithoutAViewerSaysWhereTheManualIs();
     void pageSetupKeepsTextOnlyWhenAccepted();
     void preferencesDefaultsByteForByte();
     void preferencesReadFromHandWrittenFile();
     void preferencesDamagedFiles_data();
     void preferencesDamagedFiles();
+    void preferencesPathNotARegularFile();
     void preferencesWriteFailureReported();
     void quitClosesTheOtherWindowsFirst_data();
     void quitClosesTheOtherWindowsFirst();
@@ -203,8 +211,10 @@ void TestAppShell::documentStateTable_data()
     QTest::addColumn<QString>("labelAfter");
     QTest::newRow("New") << "new" << false << false << "untitled";
     QTest::newRow("Open, three or more tokens") << "open" << true << false << "story.clztext";
-    QTest::newRow("Open, fewer than three tokens") << "open2" << false << false << "earlier";
-    QTest::newRow("Open Text") << "text" << false << true << "earlier";
+    // A document that was not adopted is untitled: the label no longer names the
+    // earlier file, which a Save would not write to.
+    QTest::newRow("Open, fewer than three tokens") << "open2" << false << false << "untitled";
+    QTest::newRow("Open Text") << "text" << false << true << "untitled";
     QTest::newRow("Open, cancelled dialog") << "cancel" << false << false << "earlier";
 }
 
@@ -368,7 +378,7 @@ void TestAppShell::openAdoptsOnlyReadableDocumentsOfThreeTokens()
     ui->openFiles.enqueue(path(QStringLiteral("bad.clztext")));
     app()->OpenClozeFile(false);
     QCOMPARE(!app()->ClozeFile.isEmpty(), adopted);
-    QCOMPARE(label(), QStringLiteral("before"));
+    QCOMPARE(label(), QStringLiteral("untitled"));
     QCOMPARE(Globals::ClozeData->TotalWordCount, int64_t(0));
     QCOMPARE(ui->messages.size(), 1);
     QVERIFY(ui->messages.first().text.startsWith(message));
@@ -412,7 +422,7 @@ void TestAppShell::dialogStartFolders()
     QCOMPARE(Globals::lastdir, sub); // cancelled dialogs change nothing
 }
 
-void TestAppShell::openTextKeepsLabelAndMarksTextLoaded()
+void TestAppShell::openTextIsUntitledAndMarksTextLoaded()
 {
     writeFile(path(QStringLiteral("t.txt")), "Bears & <b>porridge</b>\r\nat home");
     setDocument(QString(), QString(), false);
@@ -425,7 +435,7 @@ void TestAppShell::openTextKeepsLabelAndMarksTextLoaded()
     QVERIFY(app()->TextLoaded);
     QVERIFY(!app()->ClozeModified);
     QVERIFY(app()->ClozeFile.isEmpty());
-    QCOMPARE(label(), QStringLiteral("earlier"));
+    QCOMPARE(label(), QStringLiteral("untitled"));
     QVERIFY(Globals::ClozeData->TotalWordCount > 5);
     QVERIFY(!Globals::ClozeData->Words.contains(QStringLiteral("\r")));
     // Save As and Save As HTML follow the text file.
@@ -542,6 +552,7 @@ void TestAppShell::openDocumentEvent()
     QCOMPARE(ui->messages.size(), 1);
     QCOMPARE(ui->messages.first().styleCode, 16);
     QVERIFY(app()->ClozeFile.isEmpty());
+    QCOMPARE(label(), QStringLiteral("untitled")); // no longer "handed.clztext"
 
     // The desktop's open-document event takes the same road.
     ui->messages.clear();
@@ -949,6 +960,54 @@ void TestAppShell::helpOpensTheManualOfTheLanguage()
     QCOMPARE(ui->messages.size(), 1);
 }
 
+// The standard dialogs' buttons follow the program's language.
+void TestAppShell::standardDialogsInTheProgramsLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("de") << "de" << "Abbrechen";
+    QTest::newRow("fr") << "fr" << "Annuler";
+    QTest::newRow("es") << "es" << "Cancelar";
+}
+
+void TestAppShell::standardDialogsInTheProgramsLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, cancel);
+    const QString english = QCoreApplication::translate("QPlatformTheme", "Cancel");
+    QCOMPARE(english, QStringLiteral("Cancel"));
+    if (!App::LoadStandardDialogTranslation(code))
+        QSKIP("Qt's own translations (qt6-translations-l10n) are not installed");
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+    // An empty code goes back to English.
+    QVERIFY(!App::LoadStandardDialogTranslation(QString()));
+    QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), english);
+}
+
+// A desktop with no program for PDF files: the user is told where the manual is.
+void TestAppShell::helpWithoutAViewerSaysWhereTheManualIs()
+{
+    struct NoViewer : ScriptedUiServices {
+        bool openUrl(const QUrl &url) override { openedUrls << url; return false; }
+    };
+    const QString manual = path(QStringLiteral("resources/ClozeManualV3.pdf"));
+    writeFile(manual, "%PDF-1.4\n");
+    {
+        NoViewer noViewer;
+        bar()->HelpOblentaHelp()->trigger();
+        QCOMPARE(noViewer.openedUrls.size(), 1);
+        QCOMPARE(noViewer.messages.size(), 1);
+        QVERIFY(noViewer.messages.first().text.endsWith(QDir::toNativeSeparators(manual)));
+        QCOMPARE(noViewer.messages.first().styleCode, 48);
+    }
+    UiServices::install(ui);
+    // With a viewer nothing is said.
+    bar()->HelpOblentaHelp()->trigger();
+    QCOMPARE(ui->openedUrls.size(), 1);
+    QVERIFY(ui->messages.isEmpty());
+    QFile::remove(manual);
+}
+
 void TestAppShell::pageSetupKeepsTextOnlyWhenAccepted()
 {
     Printing::PrintSetupString = QStringLiteral("stored");
@@ -1034,6 +1093,25 @@ void TestAppShell::preferencesDamagedFiles()
     QCOMPARE(qint64(Preferences::defaultfontsize), size0);
     QCOMPARE(win()->ClozePassageEditField->font().pointSize(), passagePoints);
     QCOMPARE(win()->WordListBox->font().pointSize(), listPoints);
+}
+
+// Something at the preferences path that is not a regular file (a named pipe would
+// block the start-up for ever): the defaults are used and the thing is left alone.
+void TestAppShell::preferencesPathNotARegularFile()
+{
+#ifdef Q_OS_UNIX
+    const QString prefs = Preferences::GetPreferenceFolder();
+    QFile::remove(prefs);
+    QVERIFY(::mkfifo(QFile::encodeName(prefs).constData(), 0600) == 0);
+    Globals::TextSize[0] = 77;
+    Preferences::InitPreferences(); // would hang here
+    QCOMPARE(Globals::TextSize[0], int64_t(18));
+    QVERIFY(Globals::UseDefaultInstructions);
+    QVERIFY(!QFileInfo(prefs).isFile());
+    QVERIFY(QFile::remove(prefs));
+#else
+    QSKIP("named pipes are a Unix test");
+#endif
 }
 
 void TestAppShell::preferencesWriteFailureReported()

@@ -918,11 +918,12 @@ void TestEditing::helpOpensManualOfLanguage()
     QCOMPARE(ui->openedUrls.size(), 1);
     QCOMPARE(QFileInfo(ui->openedUrls.first().toLocalFile()).fileName(), manual);
 
-    // A missing manual: nothing happens, no message.
+    // A missing manual: nothing is opened, and the button says so, as the Help menu does.
     QFile::remove(QDir(folder.path()).filePath(manual));
     emit w->Toolbar12->Pressed(w->Toolbar12, w->Toolbar12->TBHelp);
     QCOMPARE(ui->openedUrls.size(), 1);
-    QVERIFY(ui->messages.isEmpty());
+    QCOMPARE(ui->messages.size(), 1);
+    QVERIFY(ui->messages.first().text.contains(manual));
     ResourceFolder::setOverride(QString());
 }
 
