@@ -6,11 +6,11 @@
 #include "app/UiServices.h"
 #include "app/WindowsCurrent.h"
 #include "core/Globals.h"
+#include "core/PictureFiles.h"
 #include "editing/MainWindow.h"
 #include "printing/Printing.h"
 
 #include <QApplication>
-#include <QImageReader>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -54,10 +54,7 @@ void Loadgraphic()
     if (file.isEmpty())
         return;
     // Read with a size limit: a hostile file must not exhaust memory.
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    reader.setAllocationLimit(256);
-    const QImage picture = reader.read();
+    const QImage picture = PictureFiles::Read(file);
     if (picture.isNull())
         return;
     ClipArt = picture;

@@ -9,6 +9,7 @@
 #include "core/ClozeOps.h"
 #include "core/Globals.h"
 #include "core/JpegCodec.h"
+#include "core/PictureFiles.h"
 #include "core/ResourceFolder.h"
 #include "editing/ListEditorWindow.h"
 #include "editing/MainWindowLinks.h"
@@ -32,7 +33,6 @@
 #include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QLabel>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -756,16 +756,6 @@ void MainWindow::Canvas1_Paint()
 namespace {
 
 // Reads a picture file with a size limit; a null picture when it cannot be read.
-QImage ReadPictureFile(const QString &file)
-{
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    if (!size.isValid() || qint64(size.width()) * size.height() > JpegCodec::kMaxPixels)
-        return QImage();
-    return reader.read();
-}
-
 QString FirstLocalFile(const QMimeData *data)
 {
     if (!data || !data->hasUrls() || data->urls().isEmpty())
@@ -807,7 +797,7 @@ bool MainWindow::Event_DropObject(const QMimeData *data)
             Canvas1->update();
             return app->ClozeFile == file;
         }
-        const QImage picture = ReadPictureFile(file);
+        const QImage picture = PictureFiles::Read(file);
         if (picture.isNull())
             return false; // nothing changes, no message
         TakeDroppedPicture(picture);
@@ -823,7 +813,7 @@ bool MainWindow::Canvas1_DropObject(const QMimeData *data)
     if (data && data->hasImage())
         picture = qvariant_cast<QImage>(data->imageData());
     else if (!FirstLocalFile(data).isEmpty())
-        picture = ReadPictureFile(FirstLocalFile(data));
+        picture = PictureFiles::Read(FirstLocalFile(data));
     if (picture.isNull()) {
         Canvas1->update();
         return false;

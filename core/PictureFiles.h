@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+// Picture files (JPEG, PNG) chosen in a dialog or dropped on a window.
+namespace PictureFiles {
+
+// Reads the picture for use as the document picture. Only a regular file is read (a
+// named pipe or device would block or never end), and a picture larger than the
+// document can hold (JpegCodec::kMaxPixels) is refused before it is decoded.
+// Returns a null image when there is no usable picture.
+QImage Read(const QString &path);
+
+} // namespace PictureFiles

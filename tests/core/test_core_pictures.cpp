@@ -1,0 +1,110 @@
+#include "core/PictureFiles.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+namespace {
+
+quint32 crc32(const QByteArray &bytes)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char c : bytes) {
+        crc ^= quint8(c);
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// The first bytes of a PNG file that announces a picture of the given size: enough
+// for a reader to learn the size, nothing to decode.
+QByteArray pngHeader(quint32 width, quint32 height)
+{
+    QByteArray chunk("IHDR");
+    char field[4];
+    qToBigEndian(width, field);
+    chunk.append(field, 4);
+    qToBigEndian(height, field);
+    chunk.append(field, 4);
+    chunk.append("\x08\x02\x00\x00\x00", 5); // 8-bit RGB, no interlace
+    QByteArray png("\x89PNG\r\n\x1a\n", 8);
+    qToBigEndian(quint32(13), field);
+    png.append(field, 4);
+    png.append(chunk);
+    qToBigEndian(crc32(chunk), field);
+    png.append(field, 4);
+    for (const char *name : {"IDAT", "IEND"}) { // empty chunks, so the header reads whole
+        qToBigEndian(quint32(0), field);
+        png.append(field, 4);
+        png.append(name, 4);
+        qToBigEndian(crc32(QByteArray(name, 4)), field);
+        png.append(field, 4);
+    }
+    return png;
+}
+
+} // namespace
+
+class TestCorePictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readsAPictureFile()
+    {
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("bowl.png"));
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(file));
+        const QImage read = PictureFiles::Read(file);
+        QCOMPARE(read.size(), QSize(40, 30));
+    }
+
+    void refusesWhatIsNoUsablePicture_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("folder") << "folder";
+        QTest::newRow("named pipe") << "fifo";
+        QTest::newRow("not a picture") << "text";
+        QTest::newRow("larger than a document holds") << "huge";
+    }
+
+    void refusesWhatIsNoUsablePicture()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("picture.png"));
+        if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        } else if (kind != QLatin1String("missing")) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kind == QLatin1String("huge") ? pngHeader(30000, 30000) : QByteArray("no picture here"));
+        }
+        QVERIFY(PictureFiles::Read(path).isNull());
+    }
+
+    void theHugeHeaderIsReadableAsSuch()
+    {
+        // The refusal above is the size rule, not a damaged header.
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("big.png"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(pngHeader(30000, 30000));
+        f.close();
+        QCOMPARE(QImageReader(path).size(), QSize(30000, 30000));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCorePictures)
+#include "test_core_pictures.moc"
