@@ -21,10 +21,26 @@ bool validPosition(const ClozeDataClass &p, int64_t q)
 
 } // namespace
 
+QString MissingWordLine()
+{
+    return QStringLiteral("________________");
+}
+
 QString MissingWordMarker(int64_t n)
 {
-    return QLatin1Char('{') + QString::number(n) + QLatin1Char('}')
-        + QStringLiteral("________________");
+    return QLatin1Char('{') + QString::number(n) + QLatin1Char('}') + MissingWordLine();
+}
+
+bool IsMissingWordMarker(const QString &shown)
+{
+    const QString line = MissingWordLine();
+    const qsizetype n = shown.size();
+    if (n < 3 + line.size() || shown.at(0) != QLatin1Char('{') || !shown.endsWith(line))
+        return false;
+    qsizetype i = 1;
+    while (i < n && shown.at(i) >= QLatin1Char('0') && shown.at(i) <= QLatin1Char('9'))
+        ++i;
+    return i > 1 && i == n - line.size() - 1 && shown.at(i) == QLatin1Char('}');
 }
 
 void UpdateEditedWords(ClozeDataClass &passage)

@@ -22,8 +22,15 @@
 // three steps.
 namespace ClozeOps {
 
+// The line that stands for a missing word in a gap's marker: 16 underscores.
+QString MissingWordLine();
+
 // The shown token of the gap with running number n, e.g. "{3}________________".
 QString MissingWordMarker(int64_t n);
+
+// True when the shown token is a whole gap marker: "{", digits, "}" and the 16
+// underscores. A token that merely contains a brace is passage text.
+bool IsMissingWordMarker(const QString &shown);
 
 // Recomputes SelectedWordCount from the gap flags and the shown token of every
 // candidate word: a gap shows its marker, any other candidate word its own text.

@@ -1,6 +1,7 @@
 #include "printing/Printing.h"
 #include "printing/PrintingInternal.h"
 
+#include "core/ClozeOps.h"
 #include "core/Globals.h"
 
 #include <QRandomGenerator>
@@ -96,23 +97,7 @@ int64_t RandomRange(int64_t a, int64_t b)
 
 bool IsGapMarker(const QString &shown)
 {
-    constexpr int kUnderscores = 16;
-    const int n = int(shown.size());
-    if (n < 3 + kUnderscores || shown.at(0) != QLatin1Char('{'))
-        return false;
-    int i = 1;
-    while (i < n && shown.at(i) >= QLatin1Char('0') && shown.at(i) <= QLatin1Char('9'))
-        ++i;
-    if (i == 1 || i >= n || shown.at(i) != QLatin1Char('}'))
-        return false;
-    ++i;
-    if (n - i != kUnderscores)
-        return false;
-    for (; i < n; ++i) {
-        if (shown.at(i) != QLatin1Char('_'))
-            return false;
-    }
-    return true;
+    return ClozeOps::IsMissingWordMarker(shown);
 }
 
 bool IsLineBreak(const QString &token)

@@ -16,7 +16,7 @@ namespace Printing {
 namespace {
 
 const QString kBlank = QStringLiteral(" ");
-const QString kUnderscores = QStringLiteral("________________");
+const QString kUnderscores = ClozeOps::MissingWordLine();
 
 // Puts elements from..to of a list into a uniformly random order.
 void ShuffleRange(QVector<QString> &list, qsizetype from, qsizetype to)
