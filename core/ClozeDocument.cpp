@@ -41,11 +41,7 @@ QString shortForm(const QString &token)
 
 CoreResult refused(const QString &why)
 {
-    CoreResult r;
-    r.status = CoreResult::Refused;
-    r.message = QStringLiteral("The Cloze Passage was not saved: ") + why;
-    r.styleCode = 16;
-    return r;
+    return StopResult(CoreResult::Refused, QStringLiteral("The Cloze Passage was not saved: ") + why);
 }
 
 int64_t clampInt(int64_t v, int64_t lo, int64_t hi)
@@ -69,11 +65,7 @@ LoadResult damaged(ClozeDataClass &passage)
 {
     // Nothing of the file stays; the player options are left as they were handed over.
     passage.ClearTokens();
-    LoadResult r;
-    r.status = CoreResult::Damaged;
-    r.message = OpenFailedMessage();
-    r.styleCode = 16;
-    return r;
+    return StopResult<LoadResult>(CoreResult::Damaged, OpenFailedMessage());
 }
 
 } // namespace
@@ -216,13 +208,8 @@ LoadResult Decode(const QByteArray &bytes, ClozeDataClass &passage, HeaderRule r
     const bool headerAccepted = rule == HeaderRule::Sample
         ? header.contains(HeaderText())
         : header.contains(GetVersion().toLatin1().left(1));
-    if (!headerAccepted) {
-        LoadResult r;
-        r.status = CoreResult::WrongVersion;
-        r.message = WrongVersionMessage();
-        r.styleCode = 16;
-        return r;
-    }
+    if (!headerAccepted)
+        return StopResult<LoadResult>(CoreResult::WrongVersion, WrongVersionMessage());
     if (!headerWhole)
         return damaged(passage);
 
@@ -312,13 +299,8 @@ LoadResult loadFile(const QString &filePath, ClozeDataClass &passage, HeaderRule
         break;
     case FileReading::Status::TooLarge:
         return damaged(passage);
-    case FileReading::Status::OpenFailed: {
-        LoadResult r;
-        r.status = CoreResult::OpenFailed;
-        r.message = OpenFailedMessage();
-        r.styleCode = 16;
-        return r;
-    }
+    case FileReading::Status::OpenFailed:
+        return StopResult<LoadResult>(CoreResult::OpenFailed, OpenFailedMessage());
     }
     return Decode(bytes, passage, rule);
 }

@@ -24,3 +24,15 @@ struct CoreResult
 
     bool ok() const { return status == Ok; }
 };
+
+// A failure the caller shows with the stop icon (style 16). Result is CoreResult or a
+// type derived from it that adds what the reader hands back.
+template <typename Result = CoreResult>
+Result StopResult(CoreResult::Status status, const QString &message)
+{
+    Result r;
+    r.status = status;
+    r.message = message;
+    r.styleCode = 16;
+    return r;
+}

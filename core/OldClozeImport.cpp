@@ -51,15 +51,6 @@ QString tokenFromLine(const QString &line)
     return line == QLatin1String("^^") ? QStringLiteral("\n") : line;
 }
 
-CoreResult failure(CoreResult::Status status, const QString &message)
-{
-    CoreResult r;
-    r.status = status;
-    r.message = message;
-    r.styleCode = 16;
-    return r;
-}
-
 } // namespace
 
 QString ImportFailedMessage()
@@ -86,7 +77,7 @@ CoreResult Decode(const QByteArray &bytes, ClozeDataClass &passage)
     const int64_t available = std::max<int64_t>(0, lines.size() - 2);
     if (t < 0 || r < 0 || 2 * t + 2 * r > available) {
         passage.ClearTokens();
-        return failure(CoreResult::Damaged, ImportFailedMessage());
+        return StopResult(CoreResult::Damaged, ImportFailedMessage());
     }
 
     ClozeDataClass tmp;
@@ -109,7 +100,7 @@ CoreResult Decode(const QByteArray &bytes, ClozeDataClass &passage)
         const int64_t q = leadingNumber(lines[line++]);
         if (q <= last || q > t) {
             passage.ClearTokens();
-            return failure(CoreResult::Damaged, ImportFailedMessage());
+            return StopResult(CoreResult::Damaged, ImportFailedMessage());
         }
         tmp.WordPositions.append(q);
         last = q;
@@ -127,7 +118,7 @@ CoreResult Decode(const QByteArray &bytes, ClozeDataClass &passage)
     passage.SelectedWordCount = selected;
 
     if (t < 2)
-        return failure(CoreResult::NotValid, NotValidMessage());
+        return StopResult(CoreResult::NotValid, NotValidMessage());
     return {};
 }
 
@@ -136,7 +127,7 @@ CoreResult ImportCloze(const QString &filePath, ClozeDataClass &passage)
     passage.SelectedWordCount = 0;
     QByteArray bytes;
     if (FileReading::ReadWholeFile(filePath, bytes) != FileReading::Status::Ok)
-        return failure(CoreResult::OpenFailed, ImportFailedMessage());
+        return StopResult(CoreResult::OpenFailed, ImportFailedMessage());
     return Decode(bytes, passage);
 }
 
