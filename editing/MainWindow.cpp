@@ -11,6 +11,7 @@
 #include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
 #include "core/ResourceFolder.h"
+#include "editing/ColorGroups.h"
 #include "editing/ListEditorWindow.h"
 #include "editing/MainWindowLinks.h"
 #include "editing/PictureBrowser.h"
@@ -70,18 +71,6 @@ QString NameExtension(const QString &file)
     const QString name = QFileInfo(file).fileName();
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : name.mid(dot + 1);
-}
-
-// Colours of the status strip: the text background in dark appearance, the content
-// background (white) in light appearance.
-QColor ColorGroupTB()
-{
-    return QColor(0x1E, 0x1E, 0x1E);
-}
-
-QColor ColorGroupTB1()
-{
-    return QColor(Qt::white);
 }
 
 // The word list's rows: drawn as the style draws them, but without the focus frame
@@ -440,8 +429,7 @@ void MainWindow::Rectangle1_Open()
 void MainWindow::SetStripColour()
 {
     QPalette palette = Rectangle1->palette();
-    palette.setColor(QPalette::Window,
-                     UiServices::current().darkAppearance() ? ColorGroupTB() : ColorGroupTB1());
+    palette.setColor(QPalette::Window, StripColour(ColorGroupTB(), ColorGroupTB1()));
     Rectangle1->setPalette(palette);
     Rectangle1->update();
 }

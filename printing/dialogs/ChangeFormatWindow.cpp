@@ -1,0 +1,5 @@
+#include "printing/dialogs/ChangeFormatWindow.h"
+
+void ChangeFormatWindow::ShowModalWithin(QWidget *)
+{
+}

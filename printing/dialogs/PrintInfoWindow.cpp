@@ -1,0 +1,5 @@
+#include "printing/dialogs/PrintInfoWindow.h"
+
+void PrintInfoWindow::ShowModalWithin(QWidget *, bool)
+{
+}

@@ -1,0 +1,5 @@
+#include "printing/dialogs/ReadabilityNthWindow.h"
+
+void ReadabilityNthWindow::ShowModalWithin(QWidget *)
+{
+}
