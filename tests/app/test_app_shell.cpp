@@ -899,6 +899,7 @@ void TestAppShell::pictureChooser()
     ui->openFiles.enqueue(path(QStringLiteral("fake.png")));
     Globals::Loadgraphic();
     Globals::Loadgraphic();
+    QVERIFY(!app()->ClozeModified);
     QVERIFY(Globals::ClipArt.isNull());
     QVERIFY(Printing::LeftImage.isNull());
     QVERIFY(!win()->Toolbar12->TBGraphic->isEnabled());
@@ -916,7 +917,7 @@ void TestAppShell::pictureChooser()
     QCOMPARE(Printing::LeftImage.size(), QSize(40, 30));
     QVERIFY(win()->Toolbar12->TBGraphic->isEnabled());
     QCOMPARE(win()->Toolbar12->TBGraphic->text(), App::kGraphicOn());
-    QVERIFY(!app()->ClozeModified);
+    QVERIFY(app()->ClozeModified); // the picture is saved in the document
     QCOMPARE(Globals::lastdir, QStringLiteral("/somewhere"));
     Globals::ClipArt = QImage();
     Printing::LeftImage = QImage();
