@@ -24,9 +24,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -239,8 +241,16 @@ bool PlayerOptionsWindow::eventFilter(QObject *watched, QEvent *event)
         }
         if (event->type() == QEvent::Drop) {
             auto *drop = static_cast<QDropEvent *>(event);
+            // The drop is taken in once the drag has ended: a message about an
+            // unreadable file must not keep the program the drag came from waiting.
+            auto dropped = std::make_shared<QMimeData>();
+            const QMimeData *data = drop->mimeData();
+            if (data->hasImage())
+                dropped->setImageData(data->imageData());
+            if (data->hasUrls())
+                dropped->setUrls(data->urls());
             drop->acceptProposedAction();
-            Canvas1_DropObject(drop->mimeData());
+            QTimer::singleShot(0, this, [this, dropped] { Canvas1_DropObject(dropped.get()); });
             return true;
         }
     }

@@ -521,9 +521,14 @@ void TextEditorWindow::Event_Close()
 void TextEditorWindow::PutEditedClozeText()
 {
     // The closing line end lets the tokenizer take a last word that has nothing
-    // after it; the passage always ends with a line end.
+    // after it; the passage always ends with a line end. A text that ends with one
+    // already gets no second: every round through the editor would otherwise add
+    // another empty line at the end of the passage.
+    QString text = TextFiles::NormalizeIncomingText(EditorText());
+    if (!text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
     if (App *app = App::instance())
-        app->ParseText(TextFiles::NormalizeIncomingText(EditorText()) + QLatin1Char('\n'));
+        app->ParseText(text);
     if (MainWindow::exists())
         MainWindow::instance()->UpdateDisplay();
 }

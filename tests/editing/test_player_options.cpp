@@ -366,6 +366,15 @@ void TestPlayerOptions::dropAcceptsPicturesOnly()
     QVERIFY(accepts(&jpeg));
     QVERIFY(!accepts(&text));
     QVERIFY(accepts(&picture));
+
+    // A real drop is taken in once the drag has ended.
+    QMimeData file;
+    file.setUrls({QUrl::fromLocalFile(writePng(m_dir.filePath(QStringLiteral("dropped.png")), Qt::green))});
+    QVERIFY(accepts(&file));
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &file, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(dialog.Canvas1, &drop);
+    QVERIFY(drop.isAccepted());
+    QTRY_COMPARE(dialog.Temppic.size(), QSize(40, 30));
 }
 
 void TestPlayerOptions::clearThenApplyRemovesThePicture()

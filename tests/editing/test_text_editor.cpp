@@ -129,6 +129,7 @@ private slots:
     void closeAfterAnotherDocumentOpened();
     void emptyTextBecomesOneLineEnd();
     void lastWordWithNothingAfterIsACandidate();
+    void roundsThroughTheEditorAddNoEmptyLines();
     void escapeCloses();
 
 private:
@@ -643,6 +644,21 @@ void TestTextEditor::lastWordWithNothingAfterIsACandidate()
     QCOMPARE(candidates(), (QStringList{"one", "two"}));
     QCOMPARE(Globals::ClozeData->Words.last(), QStringLiteral("\n"));
     QCOMPARE(w->TotalWordsEditField->text(), QStringLiteral("2"));
+}
+
+// A passage that ends with a line end gets no second one each time it goes through
+// the editor.
+void TestTextEditor::roundsThroughTheEditorAddNoEmptyLines()
+{
+    freshWindow(QStringLiteral("One two.\n"));
+    for (const QString &word : {QStringLiteral("Zero "), QStringLiteral("Minus ")}) {
+        TextEditorWindow *e = openEditor();
+        e->TextEditField->moveCursor(QTextCursor::Start);
+        QTest::keyClicks(e->TextEditField, word);
+        services()->answers.enqueue(UiServices::No);
+        QVERIFY(closeEditor(e));
+    }
+    QCOMPARE(passageText(), QStringLiteral("Minus Zero One two.\n"));
 }
 
 void TestTextEditor::escapeCloses()
