@@ -100,11 +100,15 @@ void ChangeFormatWindow::CreateControls()
     StaticText9 = makeLabel(this, AppTexts::kFormatMsg4(), 182, 312, 258, 24);
 
     CancelPushButton = new QPushButton(AppTexts::kCancel(), this);
-    CancelPushButton->setGeometry(333, 358, 80, 24);
     CancelPushButton->setAutoDefault(false);
     SavePushButton = new QPushButton(AppTexts::kFileSave2(), this);
-    SavePushButton->setGeometry(425, 358, 90, 24);
     SavePushButton->setDefault(true);
+    // Save ends at the right margin with Cancel to its left; a longer caption widens
+    // its button to the left.
+    const int saveWidth = std::max(90, SavePushButton->sizeHint().width());
+    const int cancelWidth = std::max(80, CancelPushButton->sizeHint().width());
+    SavePushButton->setGeometry(515 - saveWidth, 358, saveWidth, 24);
+    CancelPushButton->setGeometry(SavePushButton->x() - 12 - cancelWidth, 358, cancelWidth, 24);
 
     setTabOrder(FontPopupMenu[0], SizePopupMenu[0]);
     setTabOrder(SizePopupMenu[0], BoldCheckBox[0]);

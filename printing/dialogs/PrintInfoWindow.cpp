@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 PrintInfoWindow::PrintInfoWindow(QWidget *parent, bool missingWords)
     : QDialog(parent), m_missingWords(missingWords)
 {
@@ -54,10 +56,13 @@ QLabel *makeLabel(QWidget *parent, const QString &text, int x, int y, int w, int
     return label;
 }
 
-QPushButton *makeButton(QWidget *parent, const QString &caption, int x, int y)
+// A button whose right edge is `right`; a caption longer than the usual width widens
+// it to the left.
+QPushButton *makeButton(QWidget *parent, const QString &caption, int right, int y)
 {
     auto *button = new QPushButton(caption, parent);
-    button->setGeometry(x, y, 80, 24);
+    const int width = std::max(80, button->sizeHint().width());
+    button->setGeometry(right - width, y, width, 24);
     // Return never presses a button of this dialog.
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -79,16 +84,21 @@ void PrintInfoWindow::CreateControls()
     InstructionsEditField = new QPlainTextEdit(this);
     InstructionsEditField->setGeometry(148, 154, 338, 66);
     InstructionsEditField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    InstructionsEditField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    InstructionsEditField->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     InstructionsEditField->setTabChangesFocus(true);
-    StaticText4 = makeLabel(this, AppTexts::kPrintMsg5(), 148, 224, 338, 20);
+    StaticText4 = makeLabel(this, AppTexts::kPrintMsg5(), 148, 222, 338, 20);
 
+    // The three switches under the instructions, each with room for its caption in
+    // every language: Use Default Instructions on a row of its own, the other two
+    // side by side below it.
     UseDefaultCheckBox = new QCheckBox(AppTexts::kPrintMsg6(), this);
-    UseDefaultCheckBox->setGeometry(148, 256, 206, 22);
+    UseDefaultCheckBox->setGeometry(148, 244, 338, 22);
     PrintborderCB = new QCheckBox(AppTexts::kPrintMsg7(), this);
-    PrintborderCB->setGeometry(360, 256, 140, 22);
+    PrintborderCB->setGeometry(148, 268, 165, 22);
     PrintborderCB->setChecked(true);
     NumWordsCB = new QCheckBox(AppTexts::kPrintMsg10(), this);
-    NumWordsCB->setGeometry(360, 280, 140, 22);
+    NumWordsCB->setGeometry(321, 268, 165, 22);
     NumWordsCB->setChecked(true);
 
     MissingWordLabel[0] = makeLabel(this, AppTexts::kPrintMsg8(), 20, 313, 124, 60, true);
@@ -101,8 +111,8 @@ void PrintInfoWindow::CreateControls()
     }
     WordOptionsRadioButton[0]->setChecked(true);
 
-    CancelPushButton = makeButton(this, AppTexts::kCancel(), 314, 416);
-    DonePushButton = makeButton(this, AppTexts::kApply(), 406, 416);
+    DonePushButton = makeButton(this, AppTexts::kApply(), 486, 416);
+    CancelPushButton = makeButton(this, AppTexts::kCancel(), DonePushButton->x() - 12, 416);
 
     setTabOrder(TitleEditField, AuthorEditField);
     setTabOrder(AuthorEditField, InstructionsEditField);

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 ReadabilityNthWindow::ReadabilityNthWindow(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Readability Remove Word"));
@@ -35,11 +37,15 @@ void ReadabilityNthWindow::CreateControls()
         label->setTextFormat(Qt::PlainText);
 
     CancelPushButton = new QPushButton(AppTexts::kCancel(), this);
-    CancelPushButton->setGeometry(176, 111, 80, 24);
     CancelPushButton->setAutoDefault(false);
     DonePushButton = new QPushButton(AppTexts::kApply(), this);
-    DonePushButton->setGeometry(268, 111, 80, 24);
     DonePushButton->setDefault(true);
+    // Apply ends at the right margin with Cancel to its left; a longer caption
+    // (another language) widens its button to the left.
+    const int doneWidth = std::max(80, DonePushButton->sizeHint().width());
+    const int cancelWidth = std::max(80, CancelPushButton->sizeHint().width());
+    DonePushButton->setGeometry(348 - doneWidth, 111, doneWidth, 24);
+    CancelPushButton->setGeometry(DonePushButton->x() - 12 - cancelWidth, 111, cancelWidth, 24);
 
     setTabOrder(DonePushButton, CancelPushButton);
     setTabOrder(CancelPushButton, WordRadioButton[0]);

@@ -50,9 +50,11 @@ void Shoot(QWidget *widget, const QString &name);
 
 } // namespace DialogTestSupport
 
-// The test classes of this program, one per window, and the printed worksheet.
+// The test classes of this program: one per window, the printed worksheet, and the
+// captions in every language.
 QObject *NewReadabilityDialogTests();
 QObject *NewPrintInfoDialogTests();
 QObject *NewChangeFormatDialogTests();
 QObject *NewPrintPreviewTests();
 QObject *NewDialogsPrintTests();
+QObject *NewPrintingDialogsFitTests();

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QtTest>
 #include <memory>
+#include <vector>
 
 namespace {
 ScriptedUiServices *g_ui = nullptr;
@@ -50,12 +51,22 @@ int main(int argc, char **argv)
     FileTypes::Initialize();
     App app(argc, argv);
 
+    // "test_printing_dialogs TestPrintPreview [QtTest options]" runs one class only.
+    QString only;
+    std::vector<char *> args(argv, argv + argc);
+    if (args.size() > 1 && QByteArray(args[1]).startsWith("Test")) {
+        only = QString::fromLocal8Bit(args[1]);
+        args.erase(args.begin() + 1);
+    }
+
     int result = 0;
     using Factory = QObject *(*)();
     for (Factory make : {NewReadabilityDialogTests, NewPrintInfoDialogTests, NewChangeFormatDialogTests,
-                         NewPrintPreviewTests, NewDialogsPrintTests}) {
+                         NewPrintPreviewTests, NewDialogsPrintTests, NewPrintingDialogsFitTests}) {
         std::unique_ptr<QObject> test(make());
-        result |= QTest::qExec(test.get(), argc, argv);
+        if (!only.isEmpty() && only != QLatin1String(test->metaObject()->className()))
+            continue;
+        result |= QTest::qExec(test.get(), int(args.size()), args.data());
     }
     return result;
 }
