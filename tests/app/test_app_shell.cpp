@@ -698,12 +698,13 @@ void TestAppShell::itemInDisabledSubmenuDoesNotAct()
     QVERIFY(QTest::qWaitForWindowActive(win()));
     setDocument(QStringLiteral("one two three\n"), QString(), false);
     QTest::keyClick(win(), Qt::Key_1, Qt::ControlModifier);
-    QVERIFY(ui->messages.isEmpty());
+    QVERIFY(ui->saveTitles.isEmpty());
     QVERIFY(!bar()->SaveAsHTMLNoWordList()->isEnabled());
-    // With a source the submenu is enabled and its shortcut reaches the command.
+    // With a source the submenu is enabled and its shortcut reaches the command
+    // (its save dialog is cancelled here).
     app()->TextLoaded = true;
     QTest::keyClick(win(), Qt::Key_1, Qt::ControlModifier);
-    QCOMPARE(ui->messages.size(), 1);
+    QCOMPARE(ui->saveTitles, QStringList{QStringLiteral("Export As Web Page")});
     app()->TextLoaded = false;
 }
 
