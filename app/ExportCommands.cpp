@@ -2,13 +2,16 @@
 
 #include "app/App.h"
 #include "app/UiServices.h"
+#include "editing/ListEditorWindow.h"
 #include "export/ExportEntryPoints.h"
 
 namespace ExportCommands {
 
 void ExportCustomList()
 {
-    UiServices::current().message(nullptr, ExportEntryPoints::NotAvailableMessage(QStringLiteral("Custom List")), 64);
+    // The command is enabled only while the list editor is open.
+    if (ListEditorWindow *editor = ListEditorWindow::maybeInstance())
+        editor->ExportList();
 }
 
 } // namespace ExportCommands
