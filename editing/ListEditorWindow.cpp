@@ -12,6 +12,7 @@
 #include "resources/texts/AppTexts.h"
 
 #include <QCloseEvent>
+#include <QCursor>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,8 @@
 #include <QPointer>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
+
+#include <algorithm>
 
 namespace {
 
