@@ -2,16 +2,13 @@
 // counts, one redraw, the modified flag), Edit Custom List and a plain-text list into
 // the editor, and the failures they report. Headless, scripted services.
 
-#include "ScriptedUiServices.h"
+#include "EditingFixture.h"
 
-#include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/MainMenuBar.h"
 #include "core/ClozeOps.h"
-#include "core/Globals.h"
 #include "editing/CustomLists.h"
 #include "editing/ListEditorWindow.h"
-#include "editing/MainWindow.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -25,16 +22,9 @@
 
 #include <sys/stat.h>
 
+using namespace EditingFixture;
+
 namespace {
-
-ScriptedUiServices *ui = nullptr;
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-}
 
 QByteArray listBytes(const QStringList &words)
 {
@@ -44,27 +34,6 @@ QByteArray listBytes(const QStringList &words)
         out += char(b.size()) + b;
     }
     return out;
-}
-
-MainWindow *freshWindow(const QString &text)
-{
-    if (ListEditorWindow *e = ListEditorWindow::maybeInstance())
-        delete e;
-    if (MainWindow::exists())
-        delete MainWindow::instance();
-    Globals::ClozeData->Reset();
-    App::instance()->ClozeModified = false;
-    App::instance()->ParseText(text);
-    MainWindow *w = MainWindow::instance();
-    w->TimerShowSplash->stop();
-    w->TimerHideSplash->stop();
-    w->UpdateDisplay();
-    ui->messages.clear();
-    ui->openFiles.clear();
-    ui->openTitles.clear();
-    ui->openStartFolders.clear();
-    ui->answers.clear();
-    return w;
 }
 
 QStringList listRows(MainWindow *w)
@@ -82,6 +51,18 @@ class TestCustomLists : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        FileTypes::Initialize();
+    }
+
+    void init()
+    {
+        if (ListEditorWindow *e = ListEditorWindow::maybeInstance())
+            delete e;
+        resetScript();
+    }
+
     void useList_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -108,15 +89,15 @@ private slots:
         QFETCH(QString, passage);
         QFETCH(QString, message);
         QTemporaryDir dir;
-        writeBytes(dir.filePath("words.lst"), file);
+        writeFile(dir.filePath("words.lst"), file);
         MainWindow *w = freshWindow(QStringLiteral("The cat met the Cat."));
         QSignalSpy redraws(w->WordListBox->model(), &QAbstractItemModel::modelReset);
-        ui->openFiles.enqueue(dir.filePath("words.lst"));
+        services()->openFiles.enqueue(dir.filePath("words.lst"));
 
         App::instance()->CustomListsUseList_Action();
 
-        QCOMPARE(ui->openTitles, QStringList{"Custom Word List"});
-        QCOMPARE(ui->openStartFolders, QStringList{CustomLists::CustomFolder()});
+        QCOMPARE(services()->openTitles, QStringList{"Custom Word List"});
+        QCOMPARE(services()->openStartFolders, QStringList{CustomLists::CustomFolder()});
         QCOMPARE(listRows(w), rows);
         QCOMPARE(w->ClozePassageEditField->toPlainText(), passage);
         const int gaps = int(rows.filter(QStringLiteral("{")).size());
@@ -127,21 +108,21 @@ private slots:
         QCOMPARE(redraws.count(), 1);
         QVERIFY(App::instance()->ClozeModified);
         if (message.isEmpty()) {
-            QVERIFY(ui->messages.isEmpty());
+            QVERIFY(services()->messages.isEmpty());
         } else {
-            QCOMPARE(ui->messages.size(), 1);
-            QCOMPARE(ui->messages.first().text, message);
+            QCOMPARE(services()->messages.size(), 1);
+            QCOMPARE(services()->messages.first().text, message);
         }
     }
 
     void useListKeepsGapsAndRepeats()
     {
         QTemporaryDir dir;
-        writeBytes(dir.filePath("w.lst"), listBytes({"three", "one"}));
+        writeFile(dir.filePath("w.lst"), listBytes({"three", "one"}));
         MainWindow *w = freshWindow(QStringLiteral("one two three four."));
         w->UpdateWordStatus(4); // "four" is a gap before the list
         for (int i = 0; i < 2; ++i) {
-            ui->openFiles.enqueue(dir.filePath("w.lst"));
+            services()->openFiles.enqueue(dir.filePath("w.lst"));
             w->UseList();
             QCOMPARE(listRows(w), (QStringList{"{1} one", "two", "{2} three", "{3} four"}));
         }
@@ -167,32 +148,32 @@ private slots:
             QVERIFY(QDir(dir.path()).mkdir("bad.lst"));
         MainWindow *w = freshWindow(QStringLiteral("one two."));
         QSignalSpy redraws(w->WordListBox->model(), &QAbstractItemModel::modelReset);
-        ui->openFiles.enqueue(kind == "cancel" ? QString() : path);
+        services()->openFiles.enqueue(kind == "cancel" ? QString() : path);
         w->UseList();
         QCOMPARE(redraws.count(), 0);
         QVERIFY(!App::instance()->ClozeModified);
         QCOMPARE(Globals::ClozeData->SelectedWordCount, int64_t(0));
         if (kind == "cancel") {
-            QVERIFY(ui->messages.isEmpty());
+            QVERIFY(services()->messages.isEmpty());
         } else {
-            QCOMPARE(ui->messages.size(), 1);
-            QCOMPARE(ui->messages.first().text, QStringLiteral("There were problems reading bad.lst."));
+            QCOMPARE(services()->messages.size(), 1);
+            QCOMPARE(services()->messages.first().text, QStringLiteral("There were problems reading bad.lst."));
         }
     }
 
     void editList()
     {
         QTemporaryDir dir;
-        writeBytes(dir.filePath("pets.lst"), listBytes({"cat", "mouse"}));
+        writeFile(dir.filePath("pets.lst"), listBytes({"cat", "mouse"}));
         MainWindow *w = freshWindow(QStringLiteral("one."));
         // A cancelled dialog opens no editor.
-        ui->openFiles.enqueue(QString());
+        services()->openFiles.enqueue(QString());
         App::instance()->CustomListsEditList_Action();
         QVERIFY(!ListEditorWindow::exists());
 
-        ui->openFiles.enqueue(dir.filePath("pets.lst"));
+        services()->openFiles.enqueue(dir.filePath("pets.lst"));
         w->EditList();
-        QCOMPARE(ui->openTitles, (QStringList{" Custom Word List", " Custom Word List"}));
+        QCOMPARE(services()->openTitles, (QStringList{" Custom Word List", " Custom Word List"}));
         QVERIFY(ListEditorWindow::exists());
         ListEditorWindow *e = ListEditorWindow::instance();
         QVERIFY(e->isVisible());
@@ -206,30 +187,15 @@ private slots:
     void importList()
     {
         QTemporaryDir dir;
-        writeBytes(dir.filePath("words.txt"), QByteArray("\xEF\xBB\xBF" "alpha\r\n\r\nbeta"));
+        writeFile(dir.filePath("words.txt"), QByteArray("\xEF\xBB\xBF" "alpha\r\n\r\nbeta"));
         MainWindow *w = freshWindow(QStringLiteral("one."));
-        ui->openFiles.enqueue(dir.filePath("words.txt"));
+        services()->openFiles.enqueue(dir.filePath("words.txt"));
         w->ImportList();
         QVERIFY(ListEditorWindow::exists());
         QCOMPARE(ListEditorWindow::instance()->Rows(), (QStringList{"alpha", "", "beta"}));
     }
 };
 
-int main(int argc, char **argv)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    ScriptedUiServices services;
-    ui = &services;
-    FileTypes::Initialize();
-    App application(argc, argv);
-    Globals::CreatePassageObjects();
-    TestCustomLists test;
-    const int result = QTest::qExec(&test, argc, argv);
-    if (ListEditorWindow *e = ListEditorWindow::maybeInstance())
-        delete e;
-    if (MainWindow::exists())
-        delete MainWindow::instance();
-    return result;
-}
+OBLENTA_EDITING_TEST_MAIN(TestCustomLists)
 
 #include "test_custom_lists.moc"

@@ -2,14 +2,12 @@
 // question, saving, exporting, loading and importing over unsaved changes, the
 // Window-menu entry and the Export Custom List item. Headless, scripted services.
 
-#include "ScriptedUiServices.h"
+#include "EditingFixture.h"
 
-#include "app/App.h"
 #include "app/ExportCommands.h"
 #include "app/FileTypes.h"
 #include "app/MainMenuBar.h"
 #include "app/Toolbar3.h"
-#include "core/Globals.h"
 #include "editing/ListEditorWindow.h"
 #include "resources/pictures/PictureCatalogue.h"
 
@@ -23,32 +21,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+using namespace EditingFixture;
 
-ScriptedUiServices *ui = nullptr;
+namespace {
 
 QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
-}
-
-void resetScript()
-{
-    ui->answers.clear();
-    ui->openFiles.clear();
-    ui->saveFiles.clear();
-    ui->messages.clear();
-    ui->saveTitles.clear();
-    ui->saveStartFolders.clear();
-    ui->saveSuggestedNames.clear();
 }
 
 // A fresh editor, shown, with the given rows as a clean list.
@@ -62,7 +42,7 @@ ListEditorWindow *freshEditor(const QStringList &rows = {})
     if (!rows.isEmpty()) {
         QTemporaryDir dir;
         const QString file = dir.filePath("rows.txt");
-        writeBytes(file, rows.join(u'\n').toUtf8() + '\n');
+        writeFile(file, rows.join(u'\n').toUtf8() + '\n');
         if (!e->ImportCustomList(file))
             qWarning("could not give the editor its rows");
     }
@@ -121,6 +101,12 @@ class TestListEditor : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        FileTypes::Initialize();
+        freshWindow(); // the menu bar with its Window menu and Export items
+    }
+
     void cleanup()
     {
         if (ListEditorWindow *e = ListEditorWindow::maybeInstance()) {
@@ -156,7 +142,7 @@ private slots:
         QCOMPARE(e->Rows(), QStringList{"kept"});
         QCOMPARE(windowEntries().mid(1), QStringList{"Custom List Editor"});
 
-        ui->answers.enqueue(UiServices::No);
+        services()->answers.enqueue(UiServices::No);
         QVERIFY(e->close());
         QCOMPARE(windowEntries().mid(1), QStringList{});
         QVERIFY(!Globals::EditingCustomList);
@@ -173,12 +159,12 @@ private slots:
         resetScript();
         ExportCommands::ExportCustomList();
         QVERIFY(!ListEditorWindow::exists());
-        QVERIFY(ui->messages.isEmpty());
-        QVERIFY(ui->saveTitles.isEmpty());
+        QVERIFY(services()->messages.isEmpty());
+        QVERIFY(services()->saveTitles.isEmpty());
 
         QTemporaryDir dir;
         ListEditorWindow *e = freshEditor({"a", "b"});
-        ui->saveFiles.enqueue(dir.filePath("out.txt"));
+        services()->saveFiles.enqueue(dir.filePath("out.txt"));
         App::instance()->ExportCustomList_Action();
         QCOMPARE(fileBytes(dir.filePath("out.txt")), QByteArray("a\nb\n"));
         QCOMPARE(e->Rows(), (QStringList{"a", "b"}));
@@ -301,7 +287,7 @@ private slots:
     void statusStripAfterLoad()
     {
         QTemporaryDir dir;
-        writeBytes(dir.filePath("three.lst"), QByteArray::fromHex("016101620163"));
+        writeFile(dir.filePath("three.lst"), QByteArray::fromHex("016101620163"));
         ListEditorWindow *e = freshEditor();
         QVERIFY(e->LoadCustomList(dir.filePath("three.lst")));
         QCOMPARE(e->Rows(), (QStringList{"a", "b", "c"}));
@@ -321,17 +307,17 @@ private slots:
         e->Toolbar31->ToolItem2->trigger();
         typeWord(e, "mouse");
         e->WordListBox->clearSelection();
-        ui->saveFiles.enqueue(dir.filePath("pets.lst"));
+        services()->saveFiles.enqueue(dir.filePath("pets.lst"));
         e->Toolbar31->ToolItem1->trigger();
         QCOMPARE(fileBytes(dir.filePath("pets.lst")).toHex(' '), QByteArray("03 63 61 74 05 6d 6f 75 73 65"));
-        QCOMPARE(ui->saveTitles, QStringList{"Save Text Passage"});
-        QCOMPARE(ui->saveSuggestedNames, QStringList{"New list.lst"});
-        QCOMPARE(ui->saveStartFolders, QStringList{QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)});
+        QCOMPARE(services()->saveTitles, QStringList{"Save Text Passage"});
+        QCOMPARE(services()->saveSuggestedNames, QStringList{"New list.lst"});
+        QCOMPARE(services()->saveStartFolders, QStringList{QStandardPaths::writableLocation(QStandardPaths::DesktopLocation)});
         QVERIFY(!e->ListModified);
         QVERIFY(!saveEnabled(e));
         // Closing asks nothing now.
         QVERIFY(e->close());
-        QVERIFY(ui->messages.isEmpty());
+        QVERIFY(services()->messages.isEmpty());
     }
 
     void saveAndExportOutcomes_data()
@@ -368,20 +354,20 @@ private slots:
         e->ListModified = true;
         e->EnableToolbar();
         const QString target = outcome == "fail" ? dir.filePath("missing folder/list") : dir.filePath("list");
-        ui->saveFiles.enqueue(outcome == "cancel" ? QString() : target);
+        services()->saveFiles.enqueue(outcome == "cancel" ? QString() : target);
 
         const bool ok = exporting ? e->ExportList() : e->SaveListFile();
         QCOMPARE(ok, !written.isEmpty());
-        QCOMPARE(ui->saveSuggestedNames, QStringList{exporting ? "New list.txt" : "New list.lst"});
+        QCOMPARE(services()->saveSuggestedNames, QStringList{exporting ? "New list.txt" : "New list.lst"});
         if (written.isEmpty())
             QVERIFY(!QFile::exists(target));
         else
             QCOMPARE(fileBytes(target), written);
         if (message.isEmpty()) {
-            QVERIFY(ui->messages.isEmpty());
+            QVERIFY(services()->messages.isEmpty());
         } else {
-            QCOMPARE(ui->messages.size(), 1);
-            QVERIFY2(ui->messages.first().text.contains(message), qPrintable(ui->messages.first().text));
+            QCOMPARE(services()->messages.size(), 1);
+            QVERIFY2(services()->messages.first().text.contains(message), qPrintable(services()->messages.first().text));
         }
         // Only a list that was written counts as saved.
         QCOMPARE(e->ListModified, written.isEmpty());
@@ -428,18 +414,18 @@ private slots:
         else
             e->WordListBox->clearSelection();
         if (answer)
-            ui->answers.enqueue(UiServices::Answer(answer));
+            services()->answers.enqueue(UiServices::Answer(answer));
         const QString target = saving == "fail" ? dir.filePath("gone/words.lst") : dir.filePath("words.lst");
         if (!saving.isEmpty())
-            ui->saveFiles.enqueue(saving == "cancel" ? QString() : target);
+            services()->saveFiles.enqueue(saving == "cancel" ? QString() : target);
 
         QCOMPARE(e->close(), closes);
         if (answer) {
-            QVERIFY(!ui->messages.isEmpty());
-            QCOMPARE(ui->messages.first().text, QStringLiteral("Save text first ?"));
-            QCOMPARE(ui->messages.first().styleCode & 0x0F, 3);
+            QVERIFY(!services()->messages.isEmpty());
+            QCOMPARE(services()->messages.first().text, QStringLiteral("Save text first ?"));
+            QCOMPARE(services()->messages.first().styleCode & 0x0F, 3);
         } else {
-            QVERIFY(ui->messages.isEmpty());
+            QVERIFY(services()->messages.isEmpty());
         }
         QCOMPARE(ListEditorWindow::exists(), !closes);
         QCOMPARE(Globals::EditingCustomList, !closes);
@@ -460,8 +446,8 @@ private slots:
         ListEditorWindow *e = freshEditor();
         e->Toolbar31->ToolItem2->trigger();
         QTest::keyClicks(cellEditor(e), "unfinished");
-        ui->answers.enqueue(UiServices::Yes);
-        ui->saveFiles.enqueue(dir.filePath("typed.lst"));
+        services()->answers.enqueue(UiServices::Yes);
+        services()->saveFiles.enqueue(dir.filePath("typed.lst"));
         QVERIFY(e->close());
         QCOMPARE(fileBytes(dir.filePath("typed.lst")), QByteArray("\x0Aunfinished"));
     }
@@ -496,22 +482,22 @@ private slots:
         QTemporaryDir dir;
         const QString source = dir.filePath(importing ? "new.txt" : "new.lst");
         if (readable)
-            writeBytes(source, importing ? QByteArray("x\r\ny\r\n") : QByteArray::fromHex("01780179"));
+            writeFile(source, importing ? QByteArray("x\r\ny\r\n") : QByteArray::fromHex("01780179"));
         ListEditorWindow *e = freshEditor({"old"});
         e->Toolbar31->ToolItem2->trigger();
         typeWord(e, "unsaved");
         if (answer)
-            ui->answers.enqueue(UiServices::Answer(answer));
+            services()->answers.enqueue(UiServices::Answer(answer));
         if (!saving.isEmpty())
-            ui->saveFiles.enqueue(saving == "ok" ? dir.filePath("kept.lst") : QString());
+            services()->saveFiles.enqueue(saving == "ok" ? dir.filePath("kept.lst") : QString());
 
         const bool result = importing ? e->ImportCustomList(source) : e->LoadCustomList(source);
         QCOMPARE(result, replaced);
         QCOMPARE(e->Rows(), (replaced ? QStringList{"x", "y"} : QStringList{"old", "unsaved"}));
         QCOMPARE(e->ListModified, !replaced);
         QCOMPARE(saveEnabled(e), !replaced);
-        QVERIFY(!ui->messages.isEmpty());
-        QCOMPARE(ui->messages.first().text,
+        QVERIFY(!services()->messages.isEmpty());
+        QCOMPARE(services()->messages.first().text,
                  answer ? QStringLiteral("Save text first ?")
                         : QStringLiteral("There were problems reading ") + QFileInfo(source).fileName() + ".");
         if (saving == "ok")
@@ -521,37 +507,26 @@ private slots:
     void cleanEditorReplacesWithoutQuestion()
     {
         QTemporaryDir dir;
-        writeBytes(dir.filePath("a.lst"), QByteArray::fromHex("0161"));
+        writeFile(dir.filePath("a.lst"), QByteArray::fromHex("0161"));
         ListEditorWindow *e = freshEditor({"old"});
         QVERIFY(e->LoadCustomList(dir.filePath("a.lst")));
         QCOMPARE(e->Rows(), QStringList{"a"});
-        QVERIFY(ui->messages.isEmpty());
+        QVERIFY(services()->messages.isEmpty());
     }
 
     void damagedListKeepsCompleteWords()
     {
         QTemporaryDir dir;
-        writeBytes(dir.filePath("cut.lst"), QByteArray::fromHex("016101620563"));
+        writeFile(dir.filePath("cut.lst"), QByteArray::fromHex("016101620563"));
         ListEditorWindow *e = freshEditor();
         QVERIFY(e->LoadCustomList(dir.filePath("cut.lst")));
         QCOMPARE(e->Rows(), (QStringList{"a", "b"}));
-        QCOMPARE(ui->messages.size(), 1);
-        QVERIFY(ui->messages.first().text.startsWith("There were problems reading cut.lst. "));
-        QVERIFY(ui->messages.first().text.contains("the 2 words before it were read"));
+        QCOMPARE(services()->messages.size(), 1);
+        QVERIFY(services()->messages.first().text.startsWith("There were problems reading cut.lst. "));
+        QVERIFY(services()->messages.first().text.contains("the 2 words before it were read"));
     }
 };
 
-int main(int argc, char **argv)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    ScriptedUiServices services;
-    ui = &services;
-    FileTypes::Initialize();
-    App application(argc, argv);
-    Globals::CreatePassageObjects();
-    MainMenuBar::instance();
-    TestListEditor test;
-    return QTest::qExec(&test, argc, argv);
-}
+OBLENTA_EDITING_TEST_MAIN(TestListEditor)
 
 #include "test_list_editor.moc"
