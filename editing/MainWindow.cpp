@@ -13,7 +13,7 @@
 #include "core/PictureFiles.h"
 #include "core/ResourceFolder.h"
 #include "editing/ColorGroups.h"
-#include "editing/ListEditorWindow.h"
+#include "editing/CustomLists.h"
 #include "editing/MainWindowLinks.h"
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
@@ -607,20 +607,27 @@ void MainWindow::RemoveNthWord(int64_t n)
     AfterWordOperation();
 }
 
+void MainWindow::RemoveListedWords(const QStringList &words)
+{
+    if (!Globals::ClozeData)
+        return;
+    ClozeOps::RemoveListedWords(*Globals::ClozeData, words);
+    AfterWordOperation();
+}
+
 void MainWindow::EditList()
 {
-    // Opening a list file in the list editor comes with the custom word lists.
-    ListEditorWindow::instance()->ShowWindow();
+    CustomLists::EditList(this);
 }
 
 void MainWindow::UseList()
 {
-    // Applying a custom word list comes with the custom word lists.
+    CustomLists::UseList(this);
 }
 
 void MainWindow::ImportList()
 {
-    // Importing a plain-text word list comes with the custom word lists.
+    CustomLists::ImportList(this);
 }
 
 // ---- toolbar ------------------------------------------------------------------------------

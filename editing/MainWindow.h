@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QAction;
@@ -66,8 +67,12 @@ public:
     void UpdateEditedWords();           // recomputes the shown tokens only
     void RemoveSpecificWord(const QString &word, bool caseSensitive);
     void RemoveNthWord(int64_t n);
+    // Makes a gap of every candidate word that equals a word of the list, letter
+    // case ignored; one redraw at the end, whatever the length of the list.
+    void RemoveListedWords(const QStringList &words);
 
-    // Custom word lists (built with the list editor).
+    // Custom word lists: Edit Custom List, Use Custom List, and a plain-text list
+    // into the list editor (editing/CustomLists).
     void EditList();
     void UseList();
     void ImportList();
