@@ -91,8 +91,12 @@ public:
     // The close question; true keeps the window open.
     bool Event_CancelClose();
 
-    // The picture button's states (used by the picture chooser and the readers).
+    // The picture button's states (used by the picture chooser and the readers): its
+    // caption says what a press does to the picture window as it is now.
     void SetGraphicButton(bool enabled);
+    // Follows the picture window: "Hide Image" while it is shown, "Show Image" once
+    // it is closed by any means (its own close button included).
+    void PictureWindowShown(bool shown);
 
     // Height of a word-list row for the list's font: 24, or more when the font needs it.
     static int WordListRowHeight(const class QFont &font);
