@@ -271,7 +271,7 @@ void AboutWindow::Rectangle1_Open()
 {
     // The white panel frames the maker logo in the light appearance only.
     m_whitePanel = !UiServices::current().darkAppearance();
-    FollowTab();
+    Rectangle1->setVisible(m_whitePanel && TabPanel1->currentIndex() == 1);
 }
 
 bool AboutWindow::eventFilter(QObject *watched, QEvent *event)

@@ -33,6 +33,9 @@ public:
 
     // Shows the window and brings it to the front (Show Image).
     void ShowWindow();
+    // The window became the active window: a portrait picture gives the window its
+    // proportions at the current width (within the screen's height).
+    void Event_Activate();
 
     // Left edge of the window: beside the main window when both fit side by side on
     // the available width, else flush with the available area's right edge.
@@ -59,7 +62,6 @@ private:
     void CreateControls();
     void Event_Paint();
     void Event_Open();
-    void Event_Activate();
 
     bool m_opened = false;
 };
