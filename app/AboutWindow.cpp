@@ -111,7 +111,7 @@ QString AboutWindow::CreditsText()
                           "The Oblenta developers\n"
                           "Vext Software\n"
                           "\n"
-                          "Icons and pictures drawn for Oblenta by its developers");
+                          "Icons drawn by the Oblenta developers");
 }
 
 // ---- building ---------------------------------------------------------------------------
