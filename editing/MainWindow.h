@@ -85,15 +85,18 @@ public:
     bool Event_DropObject(const class QMimeData *data);
     bool Canvas1_DropObject(const class QMimeData *data);
     // Makes a picture the document picture as a drop does (both worksheet pictures,
-    // picture button "Show Image" and enabled, picture window closed, well redrawn).
+    // picture button "Show Image" and enabled, picture window closed, well redrawn,
+    // document marked modified).
     void TakeDroppedPicture(const class QImage &picture);
 
     // The close question; true keeps the window open.
     bool Event_CancelClose();
 
-    // The picture button's states (used by the picture chooser and the readers): its
-    // caption says what a press does to the picture window as it is now.
-    void SetGraphicButton(bool enabled);
+    // The picture button's states (used by the picture chooser, the readers and the
+    // player options): enabled or not, reading "Hide Image" while the picture window
+    // is shown and "Show Image" otherwise. The caption follows the window as it
+    // really is, also when a caller says it is closed while it is still open.
+    void SetGraphicButton(bool enabled, bool pictureWindowShown = false);
     // Follows the picture window: "Hide Image" while it is shown, "Show Image" once
     // it is closed by any means (its own close button included).
     void PictureWindowShown(bool shown);

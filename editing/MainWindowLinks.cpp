@@ -27,7 +27,7 @@ void ClosePictureWindow()
     GraphicWnd::CloseWindow();
 }
 
-bool IsPictureWindowShown()
+bool PictureWindowShown()
 {
     return GraphicWnd::IsShown();
 }

@@ -13,7 +13,9 @@ void CloseSplashIfVisible();
 // and documents without a picture.
 void ShowPictureWindow();
 void ClosePictureWindow();
-bool IsPictureWindowShown();
+// True while the picture window is shown.
+bool PictureWindowShown();
+// Asks the picture window, when it is open, to draw the document picture again.
 void RedrawPictureWindow();
 // The screen font dialog, modal over `parent`.
 void ShowScreenFontDialogWithin(QWidget *parent);
