@@ -150,22 +150,32 @@ void closeEditor()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Runs `inspect` on the next modal dialog (or window) as soon as it is up, then closes
-// it. Gives up after about a second when none comes, leaving `inspect` unrun.
-void onNextModal(std::function<void(QWidget *)> inspect, int triesLeft = 100)
+// While it lives, closes every modal dialog that comes up over the editor (the
+// printing dialogs), after recording its class and running `inspect` on it.
+class ModalCloser : public QObject
 {
-    QTimer::singleShot(10, [inspect, triesLeft] {
+public:
+    explicit ModalCloser(std::function<void(QWidget *)> inspect = {}) : m_inspect(std::move(inspect))
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] { poll(); });
+        m_timer.start(5);
+    }
+    QStringList shown;
+
+private:
+    void poll()
+    {
         QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || qobject_cast<LayoutEditorWindow *>(modal)) {
-            if (triesLeft > 0)
-                onNextModal(inspect, triesLeft - 1);
+        if (!modal || qobject_cast<LayoutEditorWindow *>(modal) || !modal->isVisible())
             return;
-        }
-        inspect(modal);
-        if (modal->isVisible())
-            modal->close();
-    });
-}
+        shown << QString::fromLatin1(modal->metaObject()->className());
+        if (m_inspect)
+            m_inspect(modal);
+        modal->close();
+    }
+    std::function<void(QWidget *)> m_inspect;
+    QTimer m_timer;
+};
 
 QImage solidPicture(const QColor &colour, QSize size = QSize(40, 30))
 {
@@ -714,9 +724,8 @@ void TestLayoutEditor::gapsDecidedByStyleNotByName()
     QVERIFY(AppTexts::loadTranslation(QStringLiteral("de")));
     LayoutEditorWindow *w = LayoutEditorWindow::instance();
     QVERIFY(!w->WorkSheetTypeListBox->item(0, 1)->text().startsWith(QLatin1String("Style")));
+    ModalCloser closer; // the readability dialog
     for (int row = 0; row < 13; ++row) {
-        if (row == 11)
-            onNextModal([](QWidget *) {}); // the readability dialog
         w->SelectStyleRow(row);
         QCOMPARE(w->MissingWords, row <= 2);
         QCOMPARE(LayoutEditorWindow::StyleHasGaps(row), row <= 2);
@@ -749,11 +758,9 @@ void TestLayoutEditor::readabilityRowOpensItsDialog()
 {
     LayoutEditorWindow *w = LayoutEditorWindow::instance();
     Printing::NthWord = 7;
-    QStringList shown;
-    auto watch = [&shown] { onNextModal([&shown](QWidget *modal) { shown << modal->metaObject()->className(); }); };
-    watch();
+    ModalCloser closer;
     w->SelectStyleRow(11);
-    QTRY_COMPARE(shown, QStringList{QStringLiteral("ReadabilityNthWindow")});
+    QTRY_COMPARE(closer.shown, QStringList{QStringLiteral("ReadabilityNthWindow")});
     // Cancelled: the style stays, with the interval it had.
     QCOMPARE(Printing::StyleCode, int64_t(11));
     QCOMPARE(Printing::NthWord, int64_t(7));
@@ -761,10 +768,10 @@ void TestLayoutEditor::readabilityRowOpensItsDialog()
     QVERIFY(Globals::PrintData->SecTitleText.isEmpty());
     // Choosing it again after another style shows it again; the same row does not.
     w->SelectStyleRow(11);
+    QCOMPARE(closer.shown.size(), 1);
     w->SelectStyleRow(3);
-    watch();
     w->SelectStyleRow(11);
-    QTRY_COMPARE(shown.size(), 2);
+    QTRY_COMPARE(closer.shown.size(), 2);
 }
 
 void TestLayoutEditor::clearedSelectionChangesNothing()
@@ -779,6 +786,7 @@ void TestLayoutEditor::clearedSelectionChangesNothing()
     QCOMPARE(Globals::PrintData->TitleText, QStringLiteral("Typed title"));
     QVERIFY(!w->MissingWords);
     // Format keeps the style name it had.
+    ModalCloser closer;
     emit w->Toolbar21->Pressed(w->Toolbar21, w->Toolbar21->TB2Format);
     QCOMPARE(Printing::StyleName, QStringLiteral("Scramble"));
 }
@@ -1245,17 +1253,18 @@ void TestLayoutEditor::toolbarDispatch()
     QVERIFY(item);
     if (language == QLatin1String("xx") && button.startsWith(QLatin1String("TB2")))
         QVERIFY(item->text().startsWith(QLatin1String("xx-")));
-    QString dialogClass;
-    onNextModal([&dialogClass](QWidget *modal) { dialogClass = modal->metaObject()->className(); });
+    ModalCloser closer;
     Printing::PrintSetupString = QStringLiteral("x"); // no page-setup step
     ui->printAnswers.enqueue(false);
 
     w->Toolbar21_Pressed(w->Toolbar21, item);
 
     if (button == "TB2Format")
-        QTRY_COMPARE(dialogClass, QStringLiteral("ChangeFormatWindow"));
+        QCOMPARE(closer.shown, QStringList{QStringLiteral("ChangeFormatWindow")});
     else if (button == "TB2Info")
-        QTRY_COMPARE(dialogClass, QStringLiteral("PrintInfoWindow"));
+        QCOMPARE(closer.shown, QStringList{QStringLiteral("PrintInfoWindow")});
+    else
+        QVERIFY(closer.shown.isEmpty());
     QCOMPARE(w->Phototoggle, int64_t(button == "TB2Photos" ? 1 : 0));
     QCOMPARE(w->Browser() != nullptr, button == "TB2Photos");
     QCOMPARE(ui->prints.size(), button == "TB2Print" ? 1 : 0);
@@ -1314,7 +1323,7 @@ void TestLayoutEditor::formatKeepsTheInfoTexts()
     Globals::PrintData->InstructionText = QStringLiteral("Fill in the gaps.");
     const auto data = Globals::PrintData;
     Printing::MarginSize = 40;
-    onNextModal([](QWidget *) {});
+    ModalCloser closer;
     emit w->Toolbar21->Pressed(w->Toolbar21, w->Toolbar21->TB2Format);
     QCOMPARE(Globals::PrintData, data);
     QCOMPARE(Globals::PrintData->TitleText, QStringLiteral("Our picnic"));
@@ -1343,7 +1352,8 @@ void TestLayoutEditor::infoRepaintsTheSample()
         }
     } counter;
     w->SampleCanvas->installEventFilter(&counter);
-    onNextModal([](QWidget *) { Globals::printborder = !Globals::printborder; });
+    // As if the border were switched in the dialog.
+    ModalCloser closer([](QWidget *) { Globals::printborder = !Globals::printborder; });
     emit w->Toolbar21->Pressed(w->Toolbar21, w->Toolbar21->TB2Info);
     QTRY_VERIFY(counter.paints > 0);
     w->SampleCanvas->removeEventFilter(&counter);
