@@ -85,14 +85,17 @@ public:
     bool Event_DropObject(const class QMimeData *data);
     bool Canvas1_DropObject(const class QMimeData *data);
     // Makes a picture the document picture as a drop does (both worksheet pictures,
-    // picture button "Show Image" and enabled, picture window closed, well redrawn).
+    // picture button "Show Image" and enabled, picture window closed, well redrawn,
+    // document marked modified).
     void TakeDroppedPicture(const class QImage &picture);
 
     // The close question; true keeps the window open.
     bool Event_CancelClose();
 
-    // The picture button's states (used by the picture chooser and the readers).
-    void SetGraphicButton(bool enabled);
+    // The picture button's states (used by the picture chooser, the readers and the
+    // player options): enabled or not, reading "Hide Image" while the picture window
+    // is shown and "Show Image" otherwise.
+    void SetGraphicButton(bool enabled, bool pictureWindowShown = false);
 
     // Height of a word-list row for the list's font: 24, or more when the font needs it.
     static int WordListRowHeight(const class QFont &font);

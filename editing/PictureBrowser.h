@@ -54,13 +54,15 @@ private:
 };
 
 // The floating picture browser over the user's Pictures folder, shown and hidden by
-// the Photos buttons of the main window and of the layout editor. Drag a thumbnail onto the main window, or
-// double-click it, to make the picture the document picture.
+// the Photos buttons of the main window and of the layout editor. Drag a thumbnail onto
+// the window, or double-click it, to make the picture the document picture. While it
+// is shown it has an entry in the Window menu.
 class PictureBrowser : public QWidget
 {
     Q_OBJECT
 public:
     explicit PictureBrowser(QWidget *parent = nullptr);
+    ~PictureBrowser() override;
 
     // The user's Pictures folder (Home when there is none).
     static QString defaultFolder();
@@ -77,7 +79,13 @@ public:
     void UsePicture(int row);
     void SetUseHandler(std::function<void(const QMimeData *)> handler) { m_use = std::move(handler); }
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void SetWindowsMenuEntry(bool present);
+    bool m_hasEntry = false;
     std::function<void(const QMimeData *)> m_use;
     PictureThumbnailModel *m_model = nullptr;
     QListView *m_view = nullptr;
