@@ -1,6 +1,7 @@
 #include "layout/LayoutEditorWindow.h"
 
 #include "app/App.h"
+#include "app/DocumentPicture.h"
 #include "app/GlobalsUi.h"
 #include "app/PageSetupText.h"
 #include "app/ToolbarLE2.h"
@@ -796,6 +797,8 @@ void LayoutEditorWindow::RunPhotos()
     if (!m_browser) {
         m_browser = new PictureBrowser(this);
         m_browser->SetUseHandler([this](const QMimeData *data) { Event_DropObject(data); });
+        // Over the sample page, clear of the picture well that its pictures go to.
+        m_browser->move(SampleCanvas->mapToGlobal(QPoint(24, 24)));
     }
     ++Phototoggle;
     if (Phototoggle % 2 == 1)
@@ -893,11 +896,11 @@ bool LayoutEditorWindow::TakeDroppedPicture(const QMimeData *data, bool updateMa
             MainWindow::instance()->SetGraphicButton(true);
         MainWindowLinks::ClosePictureWindow();
     }
+    // The main window stays in view behind the editor: its well shows the new picture.
+    if (MainWindow::exists())
+        MainWindow::instance()->Canvas1_Paint();
     // The picture is saved with the document.
-    if (App *app = App::instance()) {
-        app->ClozeModified = true;
-        App::EnableMenuItems();
-    }
+    DocumentPicture::Changed();
     Canvas1->update();
     return true;
 }
