@@ -8,29 +8,24 @@
 
 #include "app/App.h"
 #include "app/PageSetupText.h"
+#include "app/Toolbar1.h"
 #include "app/ToolbarLE2.h"
-#include "core/ClozeDocument.h"
 #include "core/ClozeOps.h"
 #include "core/Globals.h"
-#include "core/ResourceFolder.h"
-#include "core/Tokenizer.h"
 #include "editing/ColorGroups.h"
 #include "editing/MainWindow.h"
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
-#include "app/Toolbar1.h"
 #include "layout/LayoutEditorWindow.h"
 #include "printing/Printing.h"
 #include "resources/pictures/PictureCatalogue.h"
 #include "resources/texts/AppTexts.h"
 
 #include <QApplication>
-#include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
