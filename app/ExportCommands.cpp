@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/UiServices.h"
 #include "core/Globals.h"
+#include "editing/ListEditorWindow.h"
 #include "editing/MainWindow.h"
 #include "export/ExportEntryPoints.h"
 #include "export/TextExport.h"
@@ -17,7 +18,9 @@ namespace ExportCommands {
 
 void ExportCustomList()
 {
-    UiServices::current().message(nullptr, ExportEntryPoints::NotAvailableMessage(QStringLiteral("Custom List")), 64);
+    // The command is enabled only while the list editor is open.
+    if (ListEditorWindow *editor = ListEditorWindow::maybeInstance())
+        editor->ExportList();
 }
 
 } // namespace ExportCommands

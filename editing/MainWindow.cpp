@@ -13,7 +13,7 @@
 #include "core/PictureFiles.h"
 #include "core/ResourceFolder.h"
 #include "editing/ColorGroups.h"
-#include "editing/ListEditorWindow.h"
+#include "editing/CustomLists.h"
 #include "editing/MainWindowLinks.h"
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
@@ -607,20 +607,27 @@ void MainWindow::RemoveNthWord(int64_t n)
     AfterWordOperation();
 }
 
+void MainWindow::RemoveListedWords(const QStringList &words)
+{
+    if (!Globals::ClozeData)
+        return;
+    ClozeOps::RemoveListedWords(*Globals::ClozeData, words);
+    AfterWordOperation();
+}
+
 void MainWindow::EditList()
 {
-    // Opening a list file in the list editor comes with the custom word lists.
-    ListEditorWindow::instance()->ShowWindow();
+    CustomLists::EditList(this);
 }
 
 void MainWindow::UseList()
 {
-    // Applying a custom word list comes with the custom word lists.
+    CustomLists::UseList(this);
 }
 
 void MainWindow::ImportList()
 {
-    // Importing a plain-text word list comes with the custom word lists.
+    CustomLists::ImportList(this);
 }
 
 // ---- toolbar ------------------------------------------------------------------------------
@@ -653,8 +660,15 @@ void MainWindow::ToolbarTheme(int64_t theme)
 
 void MainWindow::SetGraphicButton(bool enabled, bool pictureWindowShown)
 {
-    Toolbar12->TBGraphic->setText(pictureWindowShown ? AppTexts::kGraphicOff() : AppTexts::kGraphicOn());
+    PictureWindowShown(pictureWindowShown || MainWindowLinks::PictureWindowShown());
     Toolbar12->TBGraphic->setEnabled(enabled);
+    // The document picture has changed: a picture window left open shows the new one.
+    MainWindowLinks::RedrawPictureWindow();
+}
+
+void MainWindow::PictureWindowShown(bool shown)
+{
+    Toolbar12->TBGraphic->setText(shown ? AppTexts::kGraphicOff() : AppTexts::kGraphicOn());
 }
 
 void MainWindow::Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item)

@@ -7,6 +7,7 @@
 #include "app/GlobalsUi.h"
 #include "app/MainMenuBar.h"
 #include "app/Toolbar1.h"
+#include "editing/ListEditorWindow.h"
 #include "editing/PictureBrowser.h"
 #include "editing/TextEditorWindow.h"
 
@@ -54,6 +55,7 @@ private slots:
     void choosingAnEntryBringsItsWindowToFront();
     void minimisedWindowComesBack();
     void entriesAreEnabledByEveryPass();
+    void menuKeysActFromOtherWindows();
 };
 
 void TestWindowsMenu::init()
@@ -189,6 +191,27 @@ void TestWindowsMenu::entriesAreEnabledByEveryPass()
         QVERIFY(a->isEnabled());
 }
 
+// The program has one menu bar, on the main window; its keys still act while an
+// editor window is the active one (Ctrl+L opens the list editor from the text
+// editor).
+void TestWindowsMenu::menuKeysActFromOtherWindows()
+{
+    MainWindow::instance()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainWindow::instance()));
+    bar()->ClozeEditEditClozeText()->trigger();
+    TextEditorWindow *editor = TextEditorWindow::instance();
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    QVERIFY(!ListEditorWindow::exists());
+    QWidget *field = editor->focusWidget() ? editor->focusWidget() : editor;
+    QTest::keyClick(field, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(ListEditorWindow::exists());
+    QVERIFY(ListEditorWindow::instance()->isVisible());
+    ListEditorWindow::instance()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 OBLENTA_EDITING_TEST_MAIN(TestWindowsMenu)
 
 #include "test_windows_menu.moc"
+
