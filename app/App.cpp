@@ -97,16 +97,6 @@ QString App::ShortVersion()
     return QStringLiteral("3.1.5");
 }
 
-QString App::LongVersion()
-{
-    return QStringLiteral("Oblenta 3.1.5, copyright 2024 the Oblenta developers");
-}
-
-QString App::PackageInfo()
-{
-    return QStringLiteral("Oblenta");
-}
-
 QString App::GetVersion()
 {
     return QString::number(MajorVersion);
@@ -773,9 +763,10 @@ void App::LoadSampleCloze()
 {
     if (!Globals::SampleClozeData)
         Globals::SampleClozeData = std::make_shared<ClozeDataClass>();
-    const SampleDocuments::SampleResult r = SampleDocuments::LoadSampleCloze(Globals::FindLocale());
-    if (r.setLeftImage)
-        Printing::LeftImage = r.leftImage;
-    if (!r.message.isEmpty())
-        UiServices::current().message(nullptr, r.message, r.styleCode);
+    const QString file = SampleDocuments::PrepareSample(Globals::FindLocale());
+    if (file.isEmpty()) {
+        UiServices::current().message(nullptr, SampleDocuments::MissingMessage(), 32);
+        return;
+    }
+    LoadClozeSIT(file, *Globals::SampleClozeData);
 }

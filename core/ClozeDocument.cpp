@@ -17,13 +17,13 @@ const QString kEndOfLine = QStringLiteral("\n");
 QByteArray tokenBytes(const QString &token)
 {
     if (token == kEndOfLine)
-        return QByteArrayLiteral("^^");
+        return ClozeDocument::LineBreakMarker().toLatin1();
     return token.toUtf8();
 }
 
 QString tokenFromBytes(const QByteArray &bytes)
 {
-    if (bytes == "^^")
+    if (bytes == ClozeDocument::LineBreakMarker().toLatin1())
         return kEndOfLine;
     return QString::fromUtf8(bytes);
 }
