@@ -349,6 +349,12 @@ void App::Event_EnableMenuItems()
             tb->TBWord->setEnabled(hasTokens);
         bar->CustomListsUseList()->setEnabled(hasTokens);
         bar->ClozeEditPlayerOptions()->setEnabled(hasTokens);
+        // The toolbar's Player Options button offers what the menu item offers.
+        if (tb && tb->TBOptions)
+            tb->TBOptions->setEnabled(hasTokens);
+        // Clear Image has nothing to clear without a document picture.
+        if (tb && tb->TBNoGraphic)
+            tb->TBNoGraphic->setEnabled(!Globals::ClipArt.isNull());
         bar->ExportPassage()->setEnabled(hasTokens);
         bar->ExportPassageAnswers()->setEnabled(hasTokens);
         bar->ExportPassageWordList()->setEnabled(hasTokens);

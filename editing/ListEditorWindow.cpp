@@ -174,10 +174,12 @@ void ListEditorWindow::CreateControls()
         WordListBox_CellClick(index.row(), index.column(), at.x() - cell.left(), at.y() - cell.top());
     });
     connect(WordListBox, &QAbstractItemView::doubleClicked, this, [this] { WordListBox_DoubleClick(); });
-    // The strip follows the selection, also when the arrow keys move it.
+    // The strip and Delete Word follow the selection, also when the arrow keys move it.
     connect(WordListBox, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_closed)
+        if (!m_closed) {
             UpdateStats();
+            EnableToolbar();
+        }
     });
 
     Rectangle1 = new QFrame(m_content);
@@ -338,6 +340,8 @@ void ListEditorWindow::UpdateStats()
 void ListEditorWindow::EnableToolbar()
 {
     Toolbar31->ToolItem1->setEnabled(ListModified);
+    // Delete Word removes the selected row: without one it has nothing to do.
+    Toolbar31->ToolItem4->setEnabled(SelectedRow() >= 0);
     Toolbar31->update();
 }
 

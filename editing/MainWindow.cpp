@@ -14,6 +14,7 @@
 #include "core/ResourceFolder.h"
 #include "editing/ColorGroups.h"
 #include "editing/CustomLists.h"
+#include "editing/DeferredDrop.h"
 #include "editing/MainWindowLinks.h"
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
@@ -855,7 +856,9 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 void MainWindow::dropEvent(QDropEvent *event)
 {
     event->acceptProposedAction();
-    Event_DropObject(event->mimeData());
+    // Taken in once the drag has ended: a dropped document's save question must not
+    // keep the program the drag came from waiting.
+    DeferredDrop::TakeAfterDrag(this, event->mimeData(), [this](const QMimeData *data) { Event_DropObject(data); });
 }
 
 // ---- picture browser ----------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
+#include "editing/DeferredDrop.h"
 #include "editing/MainWindow.h"
 #include "editing/MainWindowLinks.h"
 #include "editing/PictureCanvas.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -243,14 +243,9 @@ bool PlayerOptionsWindow::eventFilter(QObject *watched, QEvent *event)
             auto *drop = static_cast<QDropEvent *>(event);
             // The drop is taken in once the drag has ended: a message about an
             // unreadable file must not keep the program the drag came from waiting.
-            auto dropped = std::make_shared<QMimeData>();
-            const QMimeData *data = drop->mimeData();
-            if (data->hasImage())
-                dropped->setImageData(data->imageData());
-            if (data->hasUrls())
-                dropped->setUrls(data->urls());
             drop->acceptProposedAction();
-            QTimer::singleShot(0, this, [this, dropped] { Canvas1_DropObject(dropped.get()); });
+            DeferredDrop::TakeAfterDrag(this, drop->mimeData(),
+                                        [this](const QMimeData *data) { Canvas1_DropObject(data); });
             return true;
         }
     }

@@ -320,6 +320,8 @@ void TextEditorWindow::TextEditField_TextChange()
 void TextEditorWindow::Event_EnableMenuItems()
 {
     Toolbar41->ToolItem1->setEnabled(TextModified);
+    // Delete ALL has nothing to delete in an empty text.
+    Toolbar41->ToolItem2->setEnabled(!TextEditField->document()->isEmpty());
 }
 
 void TextEditorWindow::RefreshEnabling()
