@@ -490,12 +490,10 @@ bool App::HelpOblentaHelp_Action()
     }
     // Without a desktop program for PDF files nothing would happen at all: say
     // where the manual is, so it can be opened by hand.
-    if (!UiServices::current().openUrl(QUrl::fromLocalFile(path))) {
-        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
-                                      QStringLiteral("No program was found to open the manual. It is here:\n")
-                                          + QDir::toNativeSeparators(path),
-                                      48);
-    }
+    const QString noViewer = QStringLiteral("No program was found to open the manual. It is here:\n")
+        + QDir::toNativeSeparators(path);
+    if (!UiServices::current().openUrlOrReport(QUrl::fromLocalFile(path), noViewer))
+        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, noViewer, 48);
     return false;
 }
 
