@@ -1,7 +1,6 @@
 #include "core/WordListFiles.h"
 
 #include "core/FileReading.h"
-#include "core/TextFiles.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -108,18 +107,6 @@ QByteArray EncodeText(const QStringList &words)
     return out;
 }
 
-QStringList DecodeText(const QByteArray &bytes)
-{
-    const QString text = TextFiles::DecodeIncomingText(bytes);
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // The line end of the last line adds no empty word.
-    if (text.endsWith(QLatin1Char('\n')))
-        lines.removeLast();
-    return lines;
-}
-
 // ---------------------------------------------------------------- files
 
 CoreResult SaveList(const QString &filePath, const QStringList &words)
@@ -155,16 +142,6 @@ ReadResult LoadList(const QString &filePath)
                        .arg(kept);
         result.message = ReadProblemMessage(filePath) + what;
     }
-    return result;
-}
-
-ReadResult ImportText(const QString &filePath)
-{
-    ReadResult result;
-    QByteArray bytes;
-    if (!readFile(filePath, bytes, result))
-        return result;
-    result.words = DecodeText(bytes);
     return result;
 }
 

@@ -55,11 +55,6 @@ ReadResult DecodeList(const QByteArray &bytes);
 // byte-order mark. An empty list gives no bytes.
 QByteArray EncodeText(const QStringList &words);
 
-// Lines of UTF-8 text: CR, LF and CRLF all end a line, a leading byte-order mark is
-// dropped, a line end at the very end adds no empty word, and a last line without a
-// line end is still a word. Empty lines are empty words.
-QStringList DecodeText(const QByteArray &bytes);
-
 // ---------------------------------------------------------------- files
 
 // Writes the list as a word-list file through QSaveFile. The list is checked before
@@ -74,9 +69,6 @@ CoreResult ExportText(const QString &filePath, const QStringList &words);
 // Reads a word-list file. OpenFailed and Damaged come with a message that names the
 // file ("There were problems reading <name>." and, for damage, what was kept).
 ReadResult LoadList(const QString &filePath);
-
-// Reads a plain-text word list. OpenFailed as for LoadList; never Damaged.
-ReadResult ImportText(const QString &filePath);
 
 // "There were problems reading " + the file's name + "."
 QString ReadProblemMessage(const QString &filePath);

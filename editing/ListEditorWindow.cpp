@@ -507,11 +507,6 @@ bool ListEditorWindow::LoadCustomList(const QString &file)
     return ReplaceRows(WordListFiles::LoadList(file));
 }
 
-bool ListEditorWindow::ImportCustomList(const QString &file)
-{
-    return ReplaceRows(WordListFiles::ImportText(file));
-}
-
 bool ListEditorWindow::ReplaceRows(const WordListFiles::ReadResult &read)
 {
     UiServices &ui = UiServices::current();

@@ -65,13 +65,12 @@ public:
     // Asks for a file name and writes the rows as plain text, one word per line.
     // True when written; otherwise the list stays marked as changed.
     bool ExportList();
-    // Replace the rows with the words of a word-list file or the lines of a text
-    // file. A file that cannot be read is reported and leaves the rows as they were;
-    // unsaved changes are asked about first (Cancel, or a save that does not
-    // happen, leaves them as they were too). A damaged list file gives the complete
-    // words before the damage and a message. True when the rows were replaced.
+    // Replace the rows with the words of a word-list file. A file that cannot be
+    // read is reported and leaves the rows as they were; unsaved changes are asked
+    // about first (Cancel, or a save that does not happen, leaves them as they were
+    // too). A damaged file gives the complete words before the damage and a message.
+    // True when the rows were replaced.
     bool LoadCustomList(const QString &file);
-    bool ImportCustomList(const QString &file);
 
     // Puts icon set 0 (classic) or 1 (newer) on the three buttons; any other
     // number changes nothing.

@@ -626,11 +626,6 @@ void MainWindow::UseList()
     CustomLists::UseList(this);
 }
 
-void MainWindow::ImportList()
-{
-    CustomLists::ImportList(this);
-}
-
 // ---- toolbar ------------------------------------------------------------------------------
 
 void MainWindow::ToolbarTheme(int64_t theme)
@@ -813,29 +808,6 @@ bool MainWindow::Event_DropObject(const QMimeData *data)
     }
     Canvas1->update();
     return false;
-}
-
-bool MainWindow::Canvas1_DropObject(const QMimeData *data)
-{
-    QImage picture;
-    if (data && data->hasImage())
-        picture = qvariant_cast<QImage>(data->imageData());
-    else if (!FirstLocalFile(data).isEmpty())
-        picture = PictureFiles::Read(FirstLocalFile(data));
-    if (picture.isNull()) {
-        Canvas1->update();
-        return false;
-    }
-    Globals::ClipArt = picture;
-    Printing::LeftImage = picture;
-    Printing::RightImage = picture;
-    if (!ClozePassageEditField->toPlainText().isEmpty()) {
-        SetGraphicButton(true);
-        MainWindowLinks::ClosePictureWindow();
-    }
-    Canvas1->update();
-    DocumentPicture::Changed();
-    return true;
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

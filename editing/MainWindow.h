@@ -71,11 +71,9 @@ public:
     // case ignored; one redraw at the end, whatever the length of the list.
     void RemoveListedWords(const QStringList &words);
 
-    // Custom word lists: Edit Custom List, Use Custom List, and a plain-text list
-    // into the list editor (editing/CustomLists).
+    // Custom word lists: Edit Custom List and Use Custom List (editing/CustomLists).
     void EditList();
     void UseList();
-    void ImportList();
 
     // Puts icon set 0 (classic) or 1 (newer) on the toolbar buttons; any other
     // number changes nothing.
@@ -87,8 +85,9 @@ public:
     bool WordListBox_CellClick(int row, int column, int x, int y);
     void Canvas1_Paint();                      // asks the well to repaint
     // Drops: a picture, a picture file or a cloze document. Return true when taken.
+    // Every drop reaches the window's handler, also one that lands on the picture
+    // well, which takes no drops of its own.
     bool Event_DropObject(const class QMimeData *data);
-    bool Canvas1_DropObject(const class QMimeData *data);
     // Makes a picture the document picture as a drop does (both worksheet pictures,
     // picture button "Show Image" and enabled, picture window closed, well redrawn,
     // document marked modified).

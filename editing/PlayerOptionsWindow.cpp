@@ -41,16 +41,14 @@ QString FirstLocalFile(const QMimeData *data)
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// True for a file of the JPEG or PNG type, judged by its extension.
+// True for a file the picture well takes: the PNG type joined with the JPEG type,
+// judged by its extension.
 bool IsPictureFile(const QString &file)
 {
-    QStringList suffixes;
-    for (const FileTypes::FileTypePtr &type : {FileTypes::ImageJpeg(), FileTypes::Png()})
-        if (type)
-            suffixes << type->suffixes();
-    if (suffixes.isEmpty())
-        suffixes = {QStringLiteral("jfif"), QStringLiteral("jpe"), QStringLiteral("jpeg"), QStringLiteral("jpg"),
-                    QStringLiteral("png")};
+    if (FileTypes::Png() && FileTypes::ImageJpeg())
+        return FileTypes::Accepts(FileTypes::Join(FileTypes::Png(), FileTypes::ImageJpeg()), file);
+    static const QStringList suffixes = {QStringLiteral("jfif"), QStringLiteral("jpe"), QStringLiteral("jpeg"),
+                                         QStringLiteral("jpg"), QStringLiteral("png")};
     return suffixes.contains(QFileInfo(file).suffix(), Qt::CaseInsensitive);
 }
 

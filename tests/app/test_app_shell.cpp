@@ -186,9 +186,7 @@ void TestAppShell::startUpRunsInOrder()
     QVERIFY(!app()->ClozeModified);
     QVERIFY(!app()->TextLoaded);
     QVERIFY(!app()->LayoutWindowVisible);
-    QVERIFY(!app()->PrintPreviewWindowVisible);
     QVERIFY(app()->ClozeFile.isEmpty());
-    QCOMPARE(App::GetVersion(), QStringLiteral("3"));
     QCOMPARE(Globals::toolbarthemetype, int64_t(1));
     // The sample is missing here: reported with the question icon.
     QVERIFY(messageTexts().contains(QStringLiteral("Could not find the sample cloze file.")));

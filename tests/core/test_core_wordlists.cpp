@@ -163,31 +163,6 @@ private slots:
 
     // ---- plain-text codec -----------------------------------------------------------
 
-    void decodeText_data()
-    {
-        QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QStringList>("words");
-        QTest::newRow("CRLF with empty line") << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
-        QTest::newRow("LF, final line end") << QByteArray("a\nb\n") << QStringList{"a", "b"};
-        QTest::newRow("CR, final line end") << QByteArray("a\rb\r") << QStringList{"a", "b"};
-        QTest::newRow("mixed") << QByteArray("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
-        QTest::newRow("no final line end") << QByteArray("a\nb") << QStringList{"a", "b"};
-        QTest::newRow("empty file") << QByteArray() << QStringList{};
-        QTest::newRow("one empty line") << QByteArray("\n") << QStringList{""};
-        QTest::newRow("two line ends") << QByteArray("\r\n\r\n") << QStringList{"", ""};
-        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFone\n") << QStringList{"one"};
-        QTest::newRow("blanks kept") << QByteArray(" a \n") << QStringList{" a "};
-        QTest::newRow("invalid UTF-8") << QByteArray("\xFFx\n") << QStringList{QStringLiteral("\uFFFDx")};
-        QTest::newRow("accented") << QByteArray("caf\xC3\xA9\n") << QStringList{QStringLiteral("café")};
-    }
-
-    void decodeText()
-    {
-        QFETCH(QByteArray, bytes);
-        QFETCH(QStringList, words);
-        QCOMPARE(WordListFiles::DecodeText(bytes), words);
-    }
-
     void encodeText_data()
     {
         QTest::addColumn<QStringList>("words");
@@ -203,9 +178,7 @@ private slots:
     {
         QFETCH(QStringList, words);
         QFETCH(QByteArray, bytes);
-        const QByteArray out = WordListFiles::EncodeText(words);
-        QCOMPARE(out, bytes);
-        QCOMPARE(WordListFiles::DecodeText(out), words);
+        QCOMPARE(WordListFiles::EncodeText(words), bytes);
     }
 
     // ---- files ----------------------------------------------------------------------
@@ -220,9 +193,6 @@ private slots:
         const QString text = dir.filePath("week 3.txt");
         QVERIFY(WordListFiles::ExportText(text, words).ok());
         QCOMPARE(fileBytes(text), WordListFiles::EncodeText(words));
-        const WordListFiles::ReadResult imported = WordListFiles::ImportText(text);
-        QCOMPARE(imported.status, CoreResult::Ok);
-        QCOMPARE(imported.words, words);
 
         // The empty list is a file of 0 bytes and reads back empty.
         QVERIFY(WordListFiles::SaveList(list, {}).ok());
@@ -282,11 +252,10 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(WordListFiles::kMaxFileBytes + 1)); // sparse: costs no disk
         }
-        for (const WordListFiles::ReadResult &read : {WordListFiles::LoadList(path), WordListFiles::ImportText(path)}) {
-            QCOMPARE(read.status, CoreResult::OpenFailed);
-            QVERIFY(read.words.isEmpty());
-            QCOMPARE(read.message, QStringLiteral("There were problems reading words.lst."));
-        }
+        const WordListFiles::ReadResult read = WordListFiles::LoadList(path);
+        QCOMPARE(read.status, CoreResult::OpenFailed);
+        QVERIFY(read.words.isEmpty());
+        QCOMPARE(read.message, QStringLiteral("There were problems reading words.lst."));
     }
 
     void damagedFileKeepsCompleteWords_data()

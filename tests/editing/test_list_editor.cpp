@@ -1,5 +1,5 @@
 // The custom word-list editor: rows, the status strip, the Save button, the close
-// question, saving, exporting, loading and importing over unsaved changes, the
+// question, saving, exporting, loading over unsaved changes, the
 // Window-menu entry and the Export Custom List item. Headless, scripted services.
 
 #include "EditingFixture.h"
@@ -40,11 +40,14 @@ ListEditorWindow *freshEditor(const QStringList &rows = {})
     ListEditorWindow *e = ListEditorWindow::instance();
     e->ShowWindow();
     if (!rows.isEmpty()) {
-        QTemporaryDir dir;
-        const QString file = dir.filePath("rows.txt");
-        writeFile(file, rows.join(u'\n').toUtf8() + '\n');
-        if (!e->ImportCustomList(file))
-            qWarning("could not give the editor its rows");
+        // The rows as a loaded list gives them, whatever their length.
+        for (const QString &word : rows) {
+            auto *row = new QListWidgetItem(word);
+            row->setFlags(row->flags() | Qt::ItemIsEditable);
+            e->WordListBox->addItem(row);
+        }
+        e->UpdateStats();
+        e->EnableToolbar();
     }
     return e;
 }
@@ -452,37 +455,32 @@ private slots:
         QCOMPARE(fileBytes(dir.filePath("typed.lst")), QByteArray("\x0Aunfinished"));
     }
 
-    // ---- loading and importing over unsaved changes ---------------------------------------
+    // ---- loading over unsaved changes --------------------------------------------------------
 
     void replaceOverUnsavedChanges_data()
     {
-        QTest::addColumn<bool>("importing");
         QTest::addColumn<bool>("readable");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("saving");
         QTest::addColumn<bool>("replaced");
         const int yes = UiServices::Yes, no = UiServices::No, cancel = UiServices::Cancel;
-        for (const bool importing : {false, true}) {
-            const char *what = importing ? "import" : "load";
-            QTest::addRow("%s, unreadable: rows kept, no question", what) << importing << false << 0 << "" << false;
-            QTest::addRow("%s, Cancel", what) << importing << true << cancel << "" << false;
-            QTest::addRow("%s, No", what) << importing << true << no << "" << true;
-            QTest::addRow("%s, Yes and saved", what) << importing << true << yes << "ok" << true;
-            QTest::addRow("%s, Yes, save cancelled", what) << importing << true << yes << "cancel" << false;
-        }
+        QTest::newRow("unreadable: rows kept, no question") << false << 0 << "" << false;
+        QTest::newRow("Cancel") << true << cancel << "" << false;
+        QTest::newRow("No") << true << no << "" << true;
+        QTest::newRow("Yes and saved") << true << yes << "ok" << true;
+        QTest::newRow("Yes, save cancelled") << true << yes << "cancel" << false;
     }
 
     void replaceOverUnsavedChanges()
     {
-        QFETCH(bool, importing);
         QFETCH(bool, readable);
         QFETCH(int, answer);
         QFETCH(QString, saving);
         QFETCH(bool, replaced);
         QTemporaryDir dir;
-        const QString source = dir.filePath(importing ? "new.txt" : "new.lst");
+        const QString source = dir.filePath("new.lst");
         if (readable)
-            writeFile(source, importing ? QByteArray("x\r\ny\r\n") : QByteArray::fromHex("01780179"));
+            writeFile(source, QByteArray::fromHex("01780179"));
         ListEditorWindow *e = freshEditor({"old"});
         e->Toolbar31->ToolItem2->trigger();
         typeWord(e, "unsaved");
@@ -491,7 +489,7 @@ private slots:
         if (!saving.isEmpty())
             services()->saveFiles.enqueue(saving == "ok" ? dir.filePath("kept.lst") : QString());
 
-        const bool result = importing ? e->ImportCustomList(source) : e->LoadCustomList(source);
+        const bool result = e->LoadCustomList(source);
         QCOMPARE(result, replaced);
         QCOMPARE(e->Rows(), (replaced ? QStringList{"x", "y"} : QStringList{"old", "unsaved"}));
         QCOMPARE(e->ListModified, !replaced);

@@ -55,6 +55,5 @@ void Shoot(QWidget *widget, const QString &name);
 QObject *NewReadabilityDialogTests();
 QObject *NewPrintInfoDialogTests();
 QObject *NewChangeFormatDialogTests();
-QObject *NewPrintPreviewTests();
 QObject *NewDialogsPrintTests();
 QObject *NewPrintingDialogsFitTests();

@@ -6,7 +6,6 @@
 
 #include "printing/dialogs/ChangeFormatWindow.h"
 #include "printing/dialogs/PrintInfoWindow.h"
-#include "printing/dialogs/PrintPreviewWindow.h"
 #include "printing/dialogs/ReadabilityNthWindow.h"
 #include "resources/texts/AppTexts.h"
 
