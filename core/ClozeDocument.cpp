@@ -267,6 +267,11 @@ LoadResult Decode(const QByteArray &bytes, ClozeDataClass &passage, HeaderRule r
         QByteArray jpeg;
         if (!in.getBytes(qsizetype(n), jpeg))
             return damaged(passage);
+        // The picture is the last field: anything after it is damage too.
+        if (!in.atEnd())
+            return damaged(passage);
+        // Damaged picture bytes leave the document without a picture, as bytes that
+        // give no picture at all do: the passage is whole and is kept.
         if (n > 0)
             result.picture = JpegCodec::Decode(jpeg);
     }

@@ -7,16 +7,33 @@
 
 namespace PictureFiles {
 
-QImage Read(const QString &path)
+namespace {
+
+QImage readChecked(QImageReader &reader)
 {
-    if (!QFileInfo(path).isFile())
-        return QImage();
-    QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > JpegCodec::kMaxPixels)
         return QImage();
     return reader.read();
+}
+
+} // namespace
+
+QImage Read(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return QImage();
+    QImageReader reader(path);
+    return readChecked(reader);
+}
+
+QImage Read(QIODevice *device)
+{
+    if (!device)
+        return QImage();
+    QImageReader reader(device);
+    return readChecked(reader);
 }
 
 } // namespace PictureFiles

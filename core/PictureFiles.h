@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QString>
 
+class QIODevice;
+
 // Picture files (JPEG, PNG) chosen in a dialog or dropped on a window.
 namespace PictureFiles {
 
@@ -11,5 +13,9 @@ namespace PictureFiles {
 // document can hold (JpegCodec::kMaxPixels) is refused before it is decoded.
 // Returns a null image when there is no usable picture.
 QImage Read(const QString &path);
+
+// The same reading from an open device, for picture bytes already in memory: the
+// size is checked before decoding, the format is told from the bytes.
+QImage Read(QIODevice *device);
 
 } // namespace PictureFiles
