@@ -201,6 +201,18 @@ private slots:
         QCOMPARE(back.TaggedWords[2], QStringLiteral("\n"));
     }
 
+    // A word that starts with U+FEFF (text pasted from files joined together) keeps
+    // it through saving and opening.
+    void byteOrderMarkInsideAWordReadsBack()
+    {
+        ClozeDataClass p;
+        Tokenizer::ParseText(p, QStringLiteral("one \uFEFFtwo"));
+        QCOMPARE(p.Words[3], QStringLiteral("\uFEFFtwo"));
+        ClozeDataClass back;
+        QVERIFY(ClozeDocument::Decode(encode(p), back).ok());
+        comparePassages(back, p);
+    }
+
     void roundTripWithPictureThroughFiles()
     {
         QTemporaryDir dir;
