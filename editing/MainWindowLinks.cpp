@@ -23,6 +23,15 @@ void ClosePictureWindow()
 {
 }
 
+bool PictureWindowShown()
+{
+    return false;
+}
+
+void RedrawPictureWindow()
+{
+}
+
 void ShowScreenFontDialogWithin(QWidget *parent)
 {
     UiServices::current().message(parent,

@@ -10,6 +10,10 @@ void ShowSplashWithin(QWidget *parent);
 void CloseSplashIfVisible();
 void ShowPictureWindow();
 void ClosePictureWindow();
+// True while the picture window is shown.
+bool PictureWindowShown();
+// Asks the picture window, when it is open, to draw the document picture again.
+void RedrawPictureWindow();
 void ShowScreenFontDialogWithin(QWidget *parent);
 void ShowLayoutEditorModal();
 

@@ -869,7 +869,8 @@ void TestEditing::pictureButtonAndClearImage()
     QVERIFY(Printing::RightImage.isNull());
     QCOMPARE(tb->TBGraphic->text(), QStringLiteral("Show Image"));
     QVERIFY(!tb->TBGraphic->isEnabled());
-    QVERIFY(!app()->ClozeModified);
+    // The picture is saved in the document: removing it is a change.
+    QVERIFY(app()->ClozeModified);
 }
 
 void TestEditing::photosTogglesBrowser()
@@ -1143,7 +1144,7 @@ void TestEditing::dropPictureFile()
     QCOMPARE(Printing::RightImage.cacheKey(), Globals::ClipArt.cacheKey());
     QVERIFY(w->Toolbar12->TBGraphic->isEnabled());
     QCOMPARE(w->Toolbar12->TBGraphic->text(), QStringLiteral("Show Image"));
-    QVERIFY(!app()->ClozeModified);
+    QVERIFY(app()->ClozeModified); // the picture is saved in the document
 
     // Picture data comes first.
     QMimeData pictureData;
