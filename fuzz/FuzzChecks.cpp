@@ -46,23 +46,48 @@ void CheckEmptyPassage(const ClozeDataClass &p)
             "a refused file leaves no token");
 }
 
+namespace {
+
+// True when `shown` is the marker of gap number n, built without allocating.
+bool isMarkerOf(const QString &shown, int64_t n)
+{
+    const QString line = ClozeOps::MissingWordLine();
+    char digits[24];
+    const int d = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(n));
+    if (shown.size() != 1 + d + 1 + line.size() || shown.at(0) != u'{' || shown.at(1 + d) != u'}'
+        || !shown.endsWith(line))
+        return false;
+    for (int i = 0; i < d; ++i)
+        if (shown.at(1 + i) != QLatin1Char(digits[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void CheckGapsShown(const ClozeDataClass &p, const QVector<QString> &separatorsShown)
+{
+    CheckPassage(p);
+    int64_t gap = 0;
+    for (int64_t k = 1, next = 1; k <= p.TotalWordCount; ++k) {
+        const QString &shown = p.EditedWords.at(k);
+        if (next <= p.RemovedWordCount && p.WordPositions.at(next) == k) {
+            if (p.WordStatus.at(next))
+                Require(isMarkerOf(shown, ++gap), "a gap shows its marker");
+            else
+                Require(shown == p.Words.at(k), "a candidate word that is no gap shows itself");
+            ++next;
+        } else {
+            Require(shown == separatorsShown.at(k), "separators keep their shown tokens");
+        }
+    }
+}
+
 void CheckShownTokensFollowGaps(ClozeDataClass p)
 {
     const QVector<QString> before = p.EditedWords;
     ClozeOps::UpdateEditedWords(p);
-    CheckPassage(p);
-    int64_t gap = 0;
-    for (int64_t k = 1, next = 1; k <= p.TotalWordCount; ++k) {
-        if (next <= p.RemovedWordCount && p.WordPositions.at(next) == k) {
-            if (p.WordStatus.at(next))
-                Require(p.EditedWords.at(k) == ClozeOps::MissingWordMarker(++gap), "a gap shows its marker");
-            else
-                Require(p.EditedWords.at(k) == p.Words.at(k), "a candidate word that is no gap shows itself");
-            ++next;
-        } else {
-            Require(p.EditedWords.at(k) == before.at(k), "separators keep their shown tokens");
-        }
-    }
+    CheckGapsShown(p, before);
 }
 
 bool SameText(const ClozeDataClass &a, const ClozeDataClass &b)

@@ -33,9 +33,12 @@ void CheckPassage(const ClozeDataClass &p);
 // A passage emptied by a refusing reader: no token, no candidate, counts 0.
 void CheckEmptyPassage(const ClozeDataClass &p);
 
-// After the shown tokens are recomputed (as every word operation does), each gap
-// shows its marker numbered in passage order and every other candidate word its
-// own text; separators keep what they showed. Works on a copy.
+// Each gap shows its marker numbered in passage order and every other candidate
+// word its own text; every other token shows what `separatorsShown` holds for it.
+void CheckGapsShown(const ClozeDataClass &p, const QVector<QString> &separatorsShown);
+
+// After the shown tokens are recomputed (as every word operation does), CheckGapsShown
+// holds with the separators showing what they showed before. Works on a copy.
 void CheckShownTokensFollowGaps(ClozeDataClass p);
 
 // The same tokens, shown tokens, flags, positions, candidate texts and counts.

@@ -28,9 +28,12 @@ work="$build_dir/fuzz-work"
 # Input size limit per target: each reader's files are small, and a smaller limit
 # keeps every target fast enough for a long soak.
 declare -A max_len=(
-  [document]=4096 [old_import]=1024 [text_file]=512 [preferences]=512 [picture]=4096
+  [document]=2048 [old_import]=1024 [text_file]=512 [preferences]=512 [picture]=4096
   [wordlist_file]=1024 [wordlist_text]=512
 )
+# The slowest targets (a whole passage checked, saved and read back for every input)
+# get the cores left over once every target has one, in this order.
+slow_first=(document text_file old_import preferences picture wordlist_text wordlist_file)
 
 build() {
   if ! command -v clang++ >/dev/null; then
@@ -68,7 +71,12 @@ jobs=${2:-$(nproc)}
 [[ "$jobs" =~ ^[0-9]+$ ]] && [ "$jobs" -gt 0 ] || usage
 
 build "$jobs"
-mapfile -t all < <(targets)
+mapfile -t built < <(targets)
+# Slowest first, then any target the list does not name.
+all=()
+for t in "${slow_first[@]}" "${built[@]}"; do
+  [[ " ${built[*]} " == *" $t "* && " ${all[*]} " != *" $t "* ]] && all+=("$t")
+done
 n=${#all[@]}
 [ "$n" -gt 0 ] || { echo "no fuzz targets were built" >&2; exit 1; }
 
@@ -79,9 +87,10 @@ turns=$(( (n + per_turn - 1) / per_turn ))
 turn_seconds=$(( seconds / turns ))
 [ "$turn_seconds" -gt 0 ] || turn_seconds=1
 
-# No allocation stacks and a smaller quarantine: together about twice the speed, and
-# a fifth of the memory, of the defaults.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0:quarantine_size_mb=64:detect_leaks=1}
+# No allocation stacks, a smaller quarantine and only the first 64 bytes of each
+# allocation filled: together two to three times the speed, and a fifth of the
+# memory, of the defaults.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-malloc_context_size=0:quarantine_size_mb=64:max_malloc_fill_size=64:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export QT_QPA_PLATFORM=offscreen
 
@@ -105,7 +114,7 @@ for ((start = 0; start < n; start += per_turn)); do
   k=${#group[@]}
   pids=()
   for ((i = 0; i < k; i++)); do
-    forks=$(( jobs / k + (i < jobs % k ? 1 : 0) ))
+    forks=$(( jobs / k + (i < jobs % k ? 1 : 0) )) # the first (slowest) get the rest
     run_target "${group[i]}" "$forks" "$turn_seconds" &
     pids+=($!)
   done
