@@ -20,6 +20,11 @@ qint64 pixels(const QImage &image)
     return qint64(image.width()) * image.height();
 }
 
+// Qt's picture readers warn about every damaged picture; writing that out would cost
+// more than the reading.
+void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) {}
+const QtMessageHandler previousHandler = qInstallMessageHandler(dropMessage);
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)

@@ -28,7 +28,7 @@ work="$build_dir/fuzz-work"
 # Input size limit per target: each reader's files are small, and a smaller limit
 # keeps every target fast enough for a long soak.
 declare -A max_len=(
-  [document]=2048 [old_import]=1024 [text_file]=512 [preferences]=512 [picture]=4096
+  [document]=2048 [old_import]=1024 [text_file]=512 [preferences]=512 [picture]=2048
   [wordlist_file]=1024 [wordlist_text]=512
 )
 # The slowest targets (a whole passage checked, saved and read back for every input)
