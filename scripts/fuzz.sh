@@ -11,7 +11,8 @@
 # of memory is recorded and the run goes on. The targets share the cores: with fewer
 # cores than targets they run in turns that together last SECONDS. The corpus of a
 # run starts from fuzz/corpus/<target>/ and grows in build-fuzz/fuzz-work/<target>/
-# (the repository is not touched); findings land in .../<target>/findings/.
+# (the repository is not touched); findings land in .../<target>/findings/ (those of
+# earlier runs in findings-earlier/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -36,10 +37,7 @@ declare -A max_len=(
 slow_first=(document text_file old_import preferences picture wordlist_text wordlist_file)
 
 build() {
-  if ! command -v clang++ >/dev/null; then
-    echo "clang++ is needed: apt-get install clang libclang-rt-dev" >&2
-    exit 1
-  fi
+  bash "$root/scripts/install-deps.sh" --fuzz
   local launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S . -B "$build_dir" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -96,7 +94,9 @@ export QT_QPA_PLATFORM=offscreen
 
 run_target() { # name forks seconds
   local t=$1 forks=$2 secs=$3 dir="$work/$1"
-  mkdir -p "$dir/corpus" "$dir/findings"
+  mkdir -p "$dir/corpus" "$dir/findings" "$dir/findings-earlier"
+  # Each run counts its own findings; those of earlier runs are kept aside.
+  find "$dir/findings" -type f -exec mv -t "$dir/findings-earlier/" {} +
   cp -n "fuzz/corpus/$t"/* "$dir/corpus/" 2>/dev/null || true
   local args=(-fork="$forks" -max_total_time="$secs" -max_len="${max_len[$t]:-4096}"
               -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=2048
