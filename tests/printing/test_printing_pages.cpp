@@ -46,7 +46,9 @@ struct PageCase
     bool numbered = false;
     bool a4 = false;
     bool printer = false; // a QPrinter at 600 dpi instead of a QPdfWriter
-    int formats = 0;      // 0 the defaults, 1 other fonts and attributes, 2 a small body font
+    int formats = 0;      // 0 the defaults, 1 other fonts and attributes, 2 a small body font,
+                          // 3 a body font so small that its blank is narrower than a tenth
+                          // of its size plus a point
     QString readable;     // file of the first page's words, kept as text
 };
 
@@ -94,6 +96,7 @@ QList<PageCase> Cases()
     variant(QStringLiteral("other fonts"), 6)->formats = 1;
     variant(QStringLiteral("small body font"), 0)->formats = 2;
     variant(QStringLiteral("small body font"), 7)->formats = 2;
+    variant(QStringLiteral("tiny body font"), 0)->formats = 3;
     for (int s : {0, 4, 6, 8, 9}) {
         PageCase m;
         m.name = QStringLiteral("mixed passage, %1").arg(StyleLabel(s));
@@ -161,6 +164,9 @@ void ApplyFormats(int formats)
     } else if (formats == 2) {
         Globals::TextSize = {14, 7, 7};
         Globals::TextTabCount = 5;
+    } else if (formats == 3) {
+        Globals::TextSize = {14, 4, 4};
+        Globals::TextTabCount = 6;
     }
 }
 
