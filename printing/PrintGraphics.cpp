@@ -395,7 +395,7 @@ static bool plainLeftToRight(const QString &text)
 // text being shaped again at every use.
 const QGlyphRun *PrintGraphics::glyphsOf(Format &f, const QString &text)
 {
-    if (f.underline || text.size() > kMaxMeasuredLength || m_painter->layoutDirection() != Qt::LeftToRight)
+    if (f.underline || text.size() > kMaxMeasuredLength || m_painter->layoutDirection() == Qt::RightToLeft)
         return nullptr;
     auto known = f.glyphs.find(text);
     if (known == f.glyphs.end()) {
