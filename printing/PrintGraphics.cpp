@@ -460,6 +460,8 @@ void PrintGraphics::DrawWrappedString(const QString &text, double x, double base
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     while (t.endsWith(QLatin1Char('\n')) || t.endsWith(QLatin1Char(' ')))
         t.chop(1);
+    if (t.isEmpty())
+        return; // line breaks and blanks only: nothing to draw
     beginText(x, baseline);
     m_painter->drawText(QRectF(0, -ascent * kRefScale, w * kRefScale, m_size.height() * 4 * kRefScale),
                         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, t);
