@@ -20,30 +20,6 @@ const QString kBlank = QStringLiteral(" ");
 // judged without measuring it whole: far more than the rounding of adding up doubles.
 constexpr double kMeasureSlack = 0.5;
 
-// Whether a token measures the same alone as within a line of text: true for ordinary
-// text, whose glyph advances do not depend on their neighbours (the measuring fonts do
-// not kern). Control and format characters (tabs, line breaks, joiners, direction
-// marks) and line or paragraph separators may take their width from where they stand.
-bool MeasuresAlone(const QString &token)
-{
-    const qsizetype n = token.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = token.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && token.at(i + 1).isLowSurrogate())
-            c = QChar::surrogateToUcs4(token.at(i).unicode(), token.at(++i).unicode());
-        switch (QChar::category(c)) {
-        case QChar::Other_Control:
-        case QChar::Other_Format:
-        case QChar::Separator_Line:
-        case QChar::Separator_Paragraph:
-            return false;
-        default:
-            break;
-        }
-    }
-    return true;
-}
-
 // Draws a piece at x with the given underline and returns the new whole-number x:
 // the end of the piece rounded to the nearest point. Cutting the fraction off instead
 // would take up to a point from every word's blank (on A4, where a 12-point body
@@ -149,7 +125,7 @@ void CreateLine(PrintGraphics &g, int64_t width, int64_t &index, QString &line)
         const bool glued = index < upper && Globals::IsTrailingPunctuation(BodyTextWords[qsizetype(index + 1)]);
         if (!glued)
             line += kBlank;
-        additive = additive && MeasuresAlone(token);
+        additive = additive && PrintGraphics::MeasuresAlone(token);
         sum += g.TextWidth(token) + (glued ? 0.0 : g.TextWidth(kBlank));
         bool over;
         if (additive && sum + kMeasureSlack <= double(width))

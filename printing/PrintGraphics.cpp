@@ -358,32 +358,46 @@ void PrintGraphics::record(PrintDrawCall c)
     m_recorder->push_back(std::move(c));
 }
 
-// Whether a text lies on a line in one direction, left to right, with nothing in it
-// whose place depends on more than the glyphs before it: no control or format
-// characters (tabs, joiners, direction marks), no line or paragraph separators, and
-// no right-to-left letters.
-static bool plainLeftToRight(const QString &text)
+// Calls f with each character (code point) of a text until it answers false; an
+// unpaired surrogate is a character of its own.
+template <typename F>
+static bool everyCharacter(const QString &text, F f)
 {
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         char32_t c = text.at(i).unicode();
         if (QChar::isHighSurrogate(c) && i + 1 < n && text.at(i + 1).isLowSurrogate())
             c = QChar::surrogateToUcs4(text.at(i).unicode(), text.at(++i).unicode());
+        if (!f(c))
+            return false;
+    }
+    return true;
+}
+
+bool PrintGraphics::MeasuresAlone(const QString &text)
+{
+    return everyCharacter(text, [](char32_t c) {
         switch (QChar::category(c)) {
         case QChar::Other_Control:
         case QChar::Other_Format:
-        case QChar::Other_Surrogate:
         case QChar::Separator_Line:
         case QChar::Separator_Paragraph:
             return false;
         default:
-            break;
+            return true;
         }
+    });
+}
+
+// Whether a text lies on a line in one direction, left to right, with every glyph
+// placed by the glyphs before it alone: a text that measures alone, without
+// right-to-left letters or unpaired surrogates.
+static bool plainLeftToRight(const QString &text)
+{
+    return PrintGraphics::MeasuresAlone(text) && everyCharacter(text, [](char32_t c) {
         const QChar::Direction d = QChar::direction(c);
-        if (d == QChar::DirR || d == QChar::DirAL)
-            return false;
-    }
-    return true;
+        return d != QChar::DirR && d != QChar::DirAL && QChar::category(c) != QChar::Other_Surrogate;
+    });
 }
 
 // The glyphs of a text laid out on one line, left to right, in the painter's font,

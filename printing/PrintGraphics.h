@@ -114,6 +114,13 @@ public:
     // substitutions (Helvetica and Times map to their Liberation metric twins).
     static QFont MakeFont(const QString &family, double pointSize, bool bold, bool italic, bool underline);
 
+    // Whether a text measures the same alone as within a line of text, after a blank
+    // or before one: true for ordinary text, whose glyph advances do not depend on
+    // their neighbours (text is measured without kerning). Control and format
+    // characters (tabs, line breaks, joiners, direction marks) and line or paragraph
+    // separators may take their width from where they stand.
+    static bool MeasuresAlone(const QString &text);
+
 private:
     // One text format: what it is (the text state that asks for it), the font it is
     // measured in, its metrics, the font it is drawn in, and what was measured and
