@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
 #include <QTextLayout>
@@ -406,14 +407,14 @@ static bool plainLeftToRight(const QString &text)
 // with the text; a painter that lays text out right to left; more than one font or
 // direction; anything plainLeftToRight() refuses). They are the glyphs and places that
 // drawing the text itself gives, so the device is handed the same page without the
-// text being shaped again at every use.
-const QGlyphRun *PrintGraphics::glyphsOf(Format &f, const QString &text)
+// text being shaped again at every use. The answer lasts until the next call.
+const PrintGraphics::Glyphs *PrintGraphics::glyphsOf(Format &f, const QString &text)
 {
     if (f.underline || text.size() > kMaxMeasuredLength || m_painter->layoutDirection() == Qt::RightToLeft)
         return nullptr;
     auto known = f.glyphs.find(text);
     if (known == f.glyphs.end()) {
-        std::optional<QGlyphRun> run;
+        std::optional<Glyphs> glyphs;
         if (plainLeftToRight(text)) {
             QTextLayout layout(text, m_painter->font(), m_painter->device());
             QTextOption option;
@@ -430,14 +431,160 @@ const QGlyphRun *PrintGraphics::glyphsOf(Format &f, const QString &text)
                 for (QPointF &p : places)
                     p -= origin;
                 r.setPositions(places);
-                run = r;
+                glyphs = Glyphs{r, line.horizontalAdvance()};
             }
         }
         if (f.glyphs.size() >= kMaxMeasuredTexts)
             f.glyphs.clear();
-        known = f.glyphs.insert(text, run);
+        known = f.glyphs.insert(text, glyphs);
     }
     return known->has_value() ? &known->value() : nullptr;
+}
+
+namespace {
+
+// A device that draws nothing and keeps where the painter hands it the first piece of
+// text: where the painter's own layout puts a text, to the last fraction.
+class TextPlaceEngine : public QPaintEngine
+{
+public:
+    TextPlaceEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawTextItem(const QPointF &p, const QTextItem &) override
+    {
+        if (!placed)
+            first = p;
+        placed = true;
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QPointF first;
+    bool placed = false;
+};
+
+class TextPlaceDevice : public QPaintDevice
+{
+public:
+    TextPlaceDevice(int dpiX, int dpiY) : m_dpiX(dpiX), m_dpiY(dpiY) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    const TextPlaceEngine &engine() const { return m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight:
+            return 1 << 20;
+        case PdmWidthMM:
+            return int((1 << 20) * 25.4 / m_dpiX);
+        case PdmHeightMM:
+            return int((1 << 20) * 25.4 / m_dpiY);
+        case PdmNumColors:
+            return 1 << 24;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return m_dpiX;
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return m_dpiY;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    int m_dpiX, m_dpiY;
+    mutable TextPlaceEngine m_engine;
+};
+
+constexpr int kWrapFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+
+} // namespace
+
+// Where the painter's wrapped-text layout puts the first baseline of a line in this
+// format, for a text rectangle whose top lies at the given place: asked of the painter
+// itself once per format, on a device of the same resolution that draws nothing.
+double PrintGraphics::wrappedBaseline(Format &f, double top)
+{
+    if (!f.wrappedBaseline) {
+        const QPaintDevice *dev = m_painter->device();
+        TextPlaceDevice probe(dev->logicalDpiX(), dev->logicalDpiY());
+        QPainter p(&probe);
+        p.setFont(m_painter->font());
+        p.drawText(QRectF(0, top, 1e6, 1e6), kWrapFlags, QStringLiteral("X"));
+        p.end();
+        f.wrappedBaseline = probe.engine().placed ? probe.engine().first.y() : qQNaN();
+    }
+    return *f.wrappedBaseline;
+}
+
+// Draws a wrapped text that fits on one line from the glyphs of its words and blanks,
+// laid out once per format, where the painter's wrapped-text layout puts them: the
+// first baseline as the painter places it, each word where the widths of everything
+// before it end (text does not kern, so a line is as wide as its parts). False when
+// the text is not such a line in the format's own font; the caller then draws it as
+// text.
+bool PrintGraphics::drawLineOfGlyphs(Format &f, const QString &text, double top, double width)
+{
+    if (!m_ownsPainter || text.contains(QLatin1Char('\n')))
+        return false;
+    // Copies: what glyphsOf() answers lasts only until it lays out the next text.
+    const Glyphs *known = glyphsOf(f, QStringLiteral("X"));
+    if (!known)
+        return false;
+    const QRawFont font = known->run.rawFont();
+    known = glyphsOf(f, QStringLiteral(" "));
+    if (!known || known->run.glyphIndexes().size() != 1 || known->run.rawFont() != font)
+        return false;
+    const Glyphs blank = *known;
+    const double baseline = wrappedBaseline(f, top);
+    if (qIsNaN(baseline))
+        return false;
+    QList<quint32> indexes;
+    QList<QPointF> places;
+    indexes.reserve(text.size());
+    places.reserve(text.size());
+    double x = 0.0;
+    const auto add = [&](const Glyphs &g) {
+        indexes += g.run.glyphIndexes();
+        for (const QPointF &p : g.run.positions())
+            places.append(QPointF(x + p.x(), baseline + p.y()));
+        x += g.advance;
+    };
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = text.indexOf(QLatin1Char(' '), start);
+        const QString word = text.mid(start, end < 0 ? -1 : end - start);
+        if (!word.isEmpty()) {
+            const Glyphs *g = glyphsOf(f, word);
+            if (!g || g->run.rawFont() != font)
+                return false;
+            add(*g);
+        }
+        if (end < 0)
+            break;
+        add(blank);
+        start = end + 1;
+    }
+    // Well inside the line: the painter would not wrap it.
+    if (!(x <= width - kRefScale))
+        return false;
+    QGlyphRun line;
+    line.setRawFont(font);
+    line.setGlyphIndexes(indexes);
+    line.setPositions(places);
+    m_painter->drawGlyphRun(QPointF(0, 0), line);
+    return true;
 }
 
 void PrintGraphics::DrawString(const QString &text, double x, double baseline)
@@ -451,8 +598,8 @@ void PrintGraphics::DrawString(const QString &text, double x, double baseline)
         return;
     beginText(x, baseline);
     const QString t = drawable(text);
-    if (const QGlyphRun *run = m_ownsPainter ? glyphsOf(format(), t) : nullptr)
-        m_painter->drawGlyphRun(QPointF(0, 0), *run);
+    if (const Glyphs *glyphs = m_ownsPainter ? glyphsOf(format(), t) : nullptr)
+        m_painter->drawGlyphRun(QPointF(0, 0), glyphs->run);
     else
         m_painter->drawText(QPointF(0, 0), t);
     endText();
@@ -477,8 +624,9 @@ void PrintGraphics::DrawWrappedString(const QString &text, double x, double base
     if (t.isEmpty())
         return; // line breaks and blanks only: nothing to draw
     beginText(x, baseline);
-    m_painter->drawText(QRectF(0, -ascent * kRefScale, w * kRefScale, m_size.height() * 4 * kRefScale),
-                        Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, t);
+    const QRectF box(0, -ascent * kRefScale, w * kRefScale, m_size.height() * 4 * kRefScale);
+    if (!drawLineOfGlyphs(format(), t, box.top(), box.width()))
+        m_painter->drawText(box, kWrapFlags, t);
     endText();
 }
 

@@ -122,6 +122,14 @@ public:
     static bool MeasuresAlone(const QString &text);
 
 private:
+    // A text laid out on one line: its glyphs, placed from the start of its baseline,
+    // and how far it advances the line.
+    struct Glyphs
+    {
+        QGlyphRun run;
+        double advance = 0.0;
+    };
+
     // One text format: what it is (the text state that asks for it), the font it is
     // measured in, its metrics, the font it is drawn in, and what was measured and
     // laid out in it.
@@ -136,7 +144,8 @@ private:
         double blankWidth = -1.0;
         QHash<QString, double> widths;
         QHash<QString, double> heights; // keyed by wrap width and text
-        QHash<QString, std::optional<QGlyphRun>> glyphs; // none: drawn as text
+        QHash<QString, std::optional<Glyphs>> glyphs; // none: drawn as text
+        std::optional<double> wrappedBaseline;
     };
 
     void setupPainter();
@@ -144,7 +153,9 @@ private:
     Format &format();
     const QFontMetricsF &metrics() { return *format().metrics; }
     bool leavesNoMark(const QString &text);
-    const QGlyphRun *glyphsOf(Format &f, const QString &text);
+    const Glyphs *glyphsOf(Format &f, const QString &text);
+    double wrappedBaseline(Format &f, double top);
+    bool drawLineOfGlyphs(Format &f, const QString &text, double top, double width);
     void beginText(double x, double baseline);
     void endText();
     void pointsMapping();

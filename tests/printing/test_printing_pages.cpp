@@ -48,7 +48,8 @@ struct PageCase
     bool printer = false; // a QPrinter at 600 dpi instead of a QPdfWriter
     int formats = 0;      // 0 the defaults, 1 other fonts and attributes, 2 a small body font,
                           // 3 a body font so small that its blank is narrower than a tenth
-                          // of its size plus a point
+                          // of its size plus a point, 4 a large body font (whose ascent in
+                          // points and back is not quite the ascent it started from)
     QString readable;     // file of the first page's words, kept as text
 };
 
@@ -97,6 +98,7 @@ QList<PageCase> Cases()
     variant(QStringLiteral("small body font"), 0)->formats = 2;
     variant(QStringLiteral("small body font"), 7)->formats = 2;
     variant(QStringLiteral("tiny body font"), 0)->formats = 3;
+    variant(QStringLiteral("large body font"), 6)->formats = 4;
     for (int s : {0, 4, 6, 8, 9}) {
         PageCase m;
         m.name = QStringLiteral("mixed passage, %1").arg(StyleLabel(s));
@@ -167,6 +169,8 @@ void ApplyFormats(int formats)
     } else if (formats == 3) {
         Globals::TextSize = {14, 4, 4};
         Globals::TextTabCount = 6;
+    } else if (formats == 4) {
+        Globals::TextSize = {24, 12, 20};
     }
 }
 
