@@ -516,16 +516,16 @@ constexpr int kWrapFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
 // itself once per format, on a device of the same resolution that draws nothing.
 double PrintGraphics::wrappedBaseline(Format &f, double top)
 {
-    if (!f.wrappedBaseline) {
+    if (!f.wrappedBaseline || f.wrappedBaseline->first != top) {
         const QPaintDevice *dev = m_painter->device();
         TextPlaceDevice probe(dev->logicalDpiX(), dev->logicalDpiY());
         QPainter p(&probe);
         p.setFont(m_painter->font());
         p.drawText(QRectF(0, top, 1e6, 1e6), kWrapFlags, QStringLiteral("X"));
         p.end();
-        f.wrappedBaseline = probe.engine().placed ? probe.engine().first.y() : qQNaN();
+        f.wrappedBaseline = std::make_pair(top, probe.engine().placed ? probe.engine().first.y() : qQNaN());
     }
-    return *f.wrappedBaseline;
+    return f.wrappedBaseline->second;
 }
 
 // Draws a wrapped text that fits on one line from the glyphs of its words and blanks,

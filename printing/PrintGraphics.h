@@ -13,6 +13,7 @@
 #include <QTransform>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -145,7 +146,7 @@ private:
         QHash<QString, double> widths;
         QHash<QString, double> heights; // keyed by wrap width and text
         QHash<QString, std::optional<Glyphs>> glyphs; // none: drawn as text
-        std::optional<double> wrappedBaseline;
+        std::optional<std::pair<double, double>> wrappedBaseline; // for a top: the baseline
     };
 
     void setupPainter();
