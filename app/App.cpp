@@ -382,38 +382,7 @@ void App::Event_EnableMenuItems()
 
 // ---------------------------------------------------------------- menu handlers
 
-bool App::WindowsCurrent_Action(int index)
-{
-    QAction *entry = MenuBar()->WindowsCurrent(index);
-    if (!entry)
-        return false;
-    const QString text = entry->text();
-    if (text.compare(QStringLiteral("Main Cloze Window"), Qt::CaseInsensitive) == 0) {
-        MainWindow *w = MainWindow::instance();
-        w->show();
-        w->raise();
-        w->activateWindow();
-        return true;
-    }
-    // Top-level windows, frontmost first as far as Qt knows: the active window,
-    // then the others in creation order.
-    QList<QWidget *> windows;
-    if (QWidget *active = activeWindow())
-        windows << active;
-    for (QWidget *w : topLevelWidgets()) {
-        if (!windows.contains(w))
-            windows << w;
-    }
-    for (QWidget *w : windows) {
-        if (w->isVisible() && w->windowTitle().compare(text, Qt::CaseInsensitive) == 0) {
-            w->show();
-            w->raise();
-            w->activateWindow();
-            break;
-        }
-    }
-    return false;
-}
+bool App::WindowsCurrent_Action(int index) { return Globals::ChooseWindowsMenuEntry(index); }
 
 bool App::FileNewCloze_Action() { NewClozeFile(); return false; }
 bool App::FileSaveCloze_Action() { SaveClozeFile(); return false; }
@@ -552,6 +521,7 @@ bool App::AskToSaveChanges()
 
 void App::NewCloze()
 {
+    ++DocumentNumber;
     if (!Globals::ClozeData)
         Globals::ClozeData = std::make_shared<ClozeDataClass>();
     Globals::ClozeData->Reset();

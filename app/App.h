@@ -35,6 +35,10 @@ public:
     bool LayoutWindowVisible = false;       // the layout editor is open
     bool PrintPreviewWindowVisible = false; // the print preview window is open
     bool TextLoaded = false;                // the passage came from a plain-text file
+    // Counts the documents: it goes up each time the document is reset for another
+    // one (new, open, open text, import, a dropped or desktop document), so a window
+    // that took the passage earlier can tell that it now faces a different document.
+    int64_t DocumentNumber = 0;
 
     // ---- version data ------------------------------------------------------------
     static constexpr int MajorVersion = 3;

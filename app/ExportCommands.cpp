@@ -2,28 +2,123 @@
 
 #include "app/App.h"
 #include "app/UiServices.h"
+#include "core/Globals.h"
+#include "editing/ListEditorWindow.h"
+#include "editing/MainWindow.h"
 #include "export/ExportEntryPoints.h"
+#include "export/TextExport.h"
+#include "export/WebPageExport.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QStandardPaths>
 
 namespace ExportCommands {
 
 void ExportCustomList()
 {
-    UiServices::current().message(nullptr, ExportEntryPoints::NotAvailableMessage(QStringLiteral("Custom List")), 64);
+    // The command is enabled only while the list editor is open.
+    if (ListEditorWindow *editor = ListEditorWindow::maybeInstance())
+        editor->ExportList();
 }
 
 } // namespace ExportCommands
+
+namespace {
+
+QWidget *mainWindowIfAny()
+{
+    return MainWindow::exists() ? MainWindow::instance() : nullptr;
+}
+
+QString exportStartFolder()
+{
+    return !Globals::lastdir.isEmpty() ? Globals::lastdir
+                                       : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+// Runs the save dialog and returns the chosen file, given `extension` when it was
+// typed without one; empty when the dialog was cancelled. A chosen file moves the
+// start folder of the next dialog to its folder, even if it cannot be written.
+QString chooseExportFile(const QString &title, const QString &prompt, const QString &suggestedName,
+                         const QString &filter, const QString &extension)
+{
+    QString file = UiServices::current().saveFile(mainWindowIfAny(), title, prompt, exportStartFolder(),
+                                                  suggestedName, filter);
+    if (file.isEmpty())
+        return QString();
+    if (QFileInfo(file).suffix().isEmpty())
+        file += QLatin1Char('.') + extension;
+    Globals::lastdir = QFileInfo(file).absolutePath();
+    return file;
+}
+
+// Writes the whole file or nothing: a file of that name is replaced only once every
+// byte is written, and a failed write leaves no partial file behind.
+bool writeExportFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+void reportExportFailure(const QString &kind)
+{
+    UiServices::current().message(mainWindowIfAny(),
+                                  QStringLiteral("There was a problem exporting the ") + kind + QLatin1Char('.'), 16);
+}
+
+const ClozeDataClass &passageToExport()
+{
+    static const ClozeDataClass empty;
+    return Globals::ClozeData ? *Globals::ClozeData : empty;
+}
+
+QString suggestedWebPageName(const QString &kind)
+{
+    if (kind.compare(WebPageExport::KindPassageWordlist(), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Cloze Passage2.html");
+    if (kind.compare(WebPageExport::KindAnswers(), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Cloze Answers.html");
+    return QStringLiteral("Cloze Passage.html");
+}
+
+} // namespace
 
 namespace Globals {
 
 void clozesavehtmlstat(const QString &kind)
 {
-    UiServices::current().message(nullptr,
-                                  ExportEntryPoints::NotAvailableMessage(kind + QStringLiteral(" web page")), 64);
+    const QString file = chooseExportFile(QStringLiteral("Export As Web Page"),
+                                          QStringLiteral("Choose a location to save your Web Page"),
+                                          suggestedWebPageName(kind), QStringLiteral("Web Page (*.html *.htm)"),
+                                          QStringLiteral("html"));
+    if (file.isEmpty())
+        return;
+    // The word table's order is drawn anew for every page.
+    QRandomGenerator random(QRandomGenerator::system()->generate());
+    const QByteArray page = WebPageExport::WebPage(kind, WebPageExport::Heading(QFileInfo(file).fileName()),
+                                                   passageToExport(), random);
+    if (!writeExportFile(file, page))
+        reportExportFailure(kind);
 }
 
 } // namespace Globals
 
 void App::ExportFile(const QString &kind)
 {
-    UiServices::current().message(nullptr, ExportEntryPoints::NotAvailableMessage(kind), 64);
+    QString suggested = kind;
+    suggested.remove(QLatin1Char(' '));
+    const QString file = chooseExportFile(QStringLiteral("Export Cloze ") + kind, kFileSave8(),
+                                          suggested + QStringLiteral(".txt"), QString(), QStringLiteral("txt"));
+    if (file.isEmpty())
+        return;
+    if (!writeExportFile(file, TextExport::TextFile(kind, passageToExport())))
+        reportExportFailure(kind);
 }

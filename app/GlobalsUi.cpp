@@ -1,6 +1,7 @@
 #include "app/GlobalsUi.h"
 
 #include "app/App.h"
+#include "app/DocumentPicture.h"
 #include "app/FileTypes.h"
 #include "app/MainMenuBar.h"
 #include "app/UiServices.h"
@@ -10,6 +11,7 @@
 #include "editing/MainWindow.h"
 #include "printing/Printing.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QStandardPaths>
 #include <QWidget>
@@ -61,6 +63,7 @@ void Loadgraphic()
     Printing::LeftImage = picture;
     if (MainWindow::exists())
         MainWindow::instance()->SetGraphicButton(true);
+    DocumentPicture::Changed();
 }
 
 void UpdateWindowsMenu(bool add, QWidget *window)
@@ -87,6 +90,45 @@ void UpdateWindowsMenu(bool add, QWidget *window)
             return;
         }
     }
+}
+
+bool ChooseWindowsMenuEntry(int index)
+{
+    if (!MainMenuBar::exists())
+        return false;
+    QAction *entry = MainMenuBar::instance()->WindowsCurrent(index);
+    if (!entry)
+        return false;
+    const QString text = entry->text();
+    auto bringToFront = [](QWidget *w) {
+        // A minimised window comes back as it was before, then to the front.
+        if (w->isMinimized())
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    };
+    if (text.compare(QStringLiteral("Main Cloze Window"), Qt::CaseInsensitive) == 0) {
+        bringToFront(MainWindow::instance());
+        return true;
+    }
+    // Top-level windows, frontmost first as far as Qt knows: the active window,
+    // then the others in creation order. Floating windows that belong to another
+    // window (the picture browser) are top-level windows too.
+    QList<QWidget *> windows;
+    if (QWidget *active = QApplication::activeWindow())
+        windows << active;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!windows.contains(w))
+            windows << w;
+    }
+    for (QWidget *w : std::as_const(windows)) {
+        if (w->isVisible() && w->windowTitle().compare(text, Qt::CaseInsensitive) == 0) {
+            bringToFront(w);
+            break;
+        }
+    }
+    return false;
 }
 
 } // namespace Globals

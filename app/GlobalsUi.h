@@ -21,11 +21,18 @@ QString FindLocaleOf(const QString &identifier);
 
 // The picture chooser: a chosen JPEG or PNG picture becomes the document picture
 // and the left worksheet picture, and the main toolbar's picture button reads
-// "Show Image" and is enabled. A cancelled dialog or an unreadable file changes nothing.
+// "Show Image" and is enabled; the document is marked modified, since the picture is
+// saved in it. A cancelled dialog or an unreadable file changes nothing.
 void Loadgraphic();
 
 // Adds (add true) an entry titled with the window's title to the Window menu, or
 // removes the first entry after entry 0 whose text equals the title (ignoring case).
 void UpdateWindowsMenu(bool add, QWidget *window);
+
+// What choosing the Window-menu entry at `index` does: "Main Cloze Window" brings the
+// main window to the front (and gives true); any other entry brings the first open
+// window whose title equals the entry's text, ignoring case, to the front, restoring
+// it when it is minimised. Nothing happens when no open window carries the title.
+bool ChooseWindowsMenuEntry(int index);
 
 } // namespace Globals

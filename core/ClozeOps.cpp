@@ -1,5 +1,7 @@
 #include "core/ClozeOps.h"
 
+#include <QSet>
+
 namespace ClozeOps {
 
 namespace {
@@ -104,6 +106,30 @@ void RemoveSpecificWord(ClozeDataClass &passage, const QString &word, bool caseS
             passage.WordStatus[k] = true;
     }
     UpdateEditedWords(passage);
+}
+
+int64_t RemoveListedWords(ClozeDataClass &passage, const QStringList &words)
+{
+    // Case folding is what a comparison that ignores case compares, so a folded set
+    // finds exactly the words that QString::compare(..., Qt::CaseInsensitive) would.
+    QSet<QString> folded;
+    folded.reserve(words.size());
+    for (const QString &word : words) {
+        if (!word.isEmpty())
+            folded.insert(word.toCaseFolded());
+    }
+    int64_t added = 0;
+    const qsizetype count = std::min(candidateCount(passage), passage.TaggedWords.size() - 1);
+    if (!folded.isEmpty()) {
+        for (qsizetype k = 1; k <= count; ++k) {
+            if (!passage.WordStatus[k] && folded.contains(passage.TaggedWords[k].toCaseFolded())) {
+                passage.WordStatus[k] = true;
+                ++added;
+            }
+        }
+    }
+    UpdateEditedWords(passage);
+    return added;
 }
 
 } // namespace ClozeOps

@@ -3,6 +3,7 @@
 #include "core/ClozeDataClass.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // The cloze word operations: turning candidate words into numbered gaps and back.
@@ -55,5 +56,13 @@ void RemoveNthWord(ClozeDataClass &passage, int64_t n);
 // not trimmed), letter case respected when caseSensitive, else ignored. No gap is
 // removed. Then recomputes the shown tokens.
 void RemoveSpecificWord(ClozeDataClass &passage, const QString &word, bool caseSensitive);
+
+// Applies a custom word list: makes a gap of every candidate word that equals any
+// word of the list, letter case ignored (whole words only; every occurrence). No gap
+// is removed; an empty word matches nothing. Then recomputes the shown tokens once,
+// so the gaps are numbered in passage order whatever the order of the list. Returns
+// how many candidate words became gaps. Each candidate is looked up once, so a long
+// list on a long passage stays instant.
+int64_t RemoveListedWords(ClozeDataClass &passage, const QStringList &words);
 
 } // namespace ClozeOps

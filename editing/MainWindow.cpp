@@ -1,6 +1,7 @@
 #include "editing/MainWindow.h"
 
 #include "app/App.h"
+#include "app/DocumentPicture.h"
 #include "app/GlobalsUi.h"
 #include "app/MainMenuBar.h"
 #include "app/StartupRules.h"
@@ -12,7 +13,7 @@
 #include "core/PictureFiles.h"
 #include "core/ResourceFolder.h"
 #include "editing/ColorGroups.h"
-#include "editing/ListEditorWindow.h"
+#include "editing/CustomLists.h"
 #include "editing/MainWindowLinks.h"
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
@@ -606,20 +607,27 @@ void MainWindow::RemoveNthWord(int64_t n)
     AfterWordOperation();
 }
 
+void MainWindow::RemoveListedWords(const QStringList &words)
+{
+    if (!Globals::ClozeData)
+        return;
+    ClozeOps::RemoveListedWords(*Globals::ClozeData, words);
+    AfterWordOperation();
+}
+
 void MainWindow::EditList()
 {
-    // Opening a list file in the list editor comes with the custom word lists.
-    ListEditorWindow::instance()->ShowWindow();
+    CustomLists::EditList(this);
 }
 
 void MainWindow::UseList()
 {
-    // Applying a custom word list comes with the custom word lists.
+    CustomLists::UseList(this);
 }
 
 void MainWindow::ImportList()
 {
-    // Importing a plain-text word list comes with the custom word lists.
+    CustomLists::ImportList(this);
 }
 
 // ---- toolbar ------------------------------------------------------------------------------
@@ -650,10 +658,17 @@ void MainWindow::ToolbarTheme(int64_t theme)
         ToolbarBase::setItemIcon(Toolbar12->*pair.button, theme == 0 ? pair.classic() : pair.newer());
 }
 
-void MainWindow::SetGraphicButton(bool enabled)
+void MainWindow::SetGraphicButton(bool enabled, bool pictureWindowShown)
 {
-    Toolbar12->TBGraphic->setText(AppTexts::kGraphicOn());
+    PictureWindowShown(pictureWindowShown || MainWindowLinks::PictureWindowShown());
     Toolbar12->TBGraphic->setEnabled(enabled);
+    // The document picture has changed: a picture window left open shows the new one.
+    MainWindowLinks::RedrawPictureWindow();
+}
+
+void MainWindow::PictureWindowShown(bool shown)
+{
+    Toolbar12->TBGraphic->setText(shown ? AppTexts::kGraphicOff() : AppTexts::kGraphicOn());
 }
 
 void MainWindow::Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item)
@@ -712,6 +727,7 @@ void MainWindow::Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item)
         else
             Browser()->hide();
     } else if (is(AppTexts::kGraphicClear())) {
+        const bool hadPicture = !Globals::ClipArt.isNull();
         Globals::ClipArt = QImage();
         Printing::LeftImage = QImage();
         Printing::RightImage = QImage();
@@ -719,6 +735,8 @@ void MainWindow::Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item)
         Toolbar12->TBGraphic->setText(AppTexts::kGraphicOn());
         MainWindowLinks::ClosePictureWindow();
         Toolbar12->TBGraphic->setEnabled(false);
+        if (hadPicture)
+            DocumentPicture::Changed();
     } else if (is(AppTexts::kGraphicOff())) {
         Toolbar12->TBGraphic->setText(AppTexts::kGraphicOn());
         MainWindowLinks::ClosePictureWindow();
@@ -762,6 +780,7 @@ void MainWindow::TakeDroppedPicture(const QImage &picture)
     SetGraphicButton(true);
     MainWindowLinks::ClosePictureWindow();
     Canvas1->update();
+    DocumentPicture::Changed();
 }
 
 bool MainWindow::Event_DropObject(const QMimeData *data)
@@ -814,6 +833,7 @@ bool MainWindow::Canvas1_DropObject(const QMimeData *data)
         MainWindowLinks::ClosePictureWindow();
     }
     Canvas1->update();
+    DocumentPicture::Changed();
     return true;
 }
 

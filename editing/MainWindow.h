@@ -2,6 +2,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class QAction;
@@ -66,8 +67,12 @@ public:
     void UpdateEditedWords();           // recomputes the shown tokens only
     void RemoveSpecificWord(const QString &word, bool caseSensitive);
     void RemoveNthWord(int64_t n);
+    // Makes a gap of every candidate word that equals a word of the list, letter
+    // case ignored; one redraw at the end, whatever the length of the list.
+    void RemoveListedWords(const QStringList &words);
 
-    // Custom word lists (built with the list editor).
+    // Custom word lists: Edit Custom List, Use Custom List, and a plain-text list
+    // into the list editor (editing/CustomLists).
     void EditList();
     void UseList();
     void ImportList();
@@ -85,14 +90,21 @@ public:
     bool Event_DropObject(const class QMimeData *data);
     bool Canvas1_DropObject(const class QMimeData *data);
     // Makes a picture the document picture as a drop does (both worksheet pictures,
-    // picture button "Show Image" and enabled, picture window closed, well redrawn).
+    // picture button "Show Image" and enabled, picture window closed, well redrawn,
+    // document marked modified).
     void TakeDroppedPicture(const class QImage &picture);
 
     // The close question; true keeps the window open.
     bool Event_CancelClose();
 
-    // The picture button's states (used by the picture chooser and the readers).
-    void SetGraphicButton(bool enabled);
+    // The picture button's states (used by the picture chooser, the readers and the
+    // player options): enabled or not, reading "Hide Image" while the picture window
+    // is shown and "Show Image" otherwise. The caption follows the window as it
+    // really is, also when a caller says it is closed while it is still open.
+    void SetGraphicButton(bool enabled, bool pictureWindowShown = false);
+    // Follows the picture window: "Hide Image" while it is shown, "Show Image" once
+    // it is closed by any means (its own close button included).
+    void PictureWindowShown(bool shown);
 
     // Height of a word-list row for the list's font: 24, or more when the font needs it.
     static int WordListRowHeight(const class QFont &font);

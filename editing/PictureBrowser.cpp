@@ -1,5 +1,6 @@
 #include "editing/PictureBrowser.h"
 
+#include "app/GlobalsUi.h"
 #include "core/JpegCodec.h"
 #include "editing/MainWindow.h"
 
@@ -7,12 +8,14 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QHideEvent>
 #include <QImageReader>
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
@@ -220,6 +223,35 @@ PictureBrowser::PictureBrowser(QWidget *parent) : QWidget(parent, Qt::Tool)
     connect(m_view, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { UsePicture(index.row()); });
     m_folder = defaultFolder();
+}
+
+PictureBrowser::~PictureBrowser()
+{
+    SetWindowsMenuEntry(false);
+}
+
+void PictureBrowser::SetWindowsMenuEntry(bool present)
+{
+    if (present == m_hasEntry)
+        return;
+    m_hasEntry = present;
+    Globals::UpdateWindowsMenu(present, this);
+}
+
+// The window system hides and shows a floating window with its main window (when
+// that is minimised); only the program's own showing and hiding change the entry.
+void PictureBrowser::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        SetWindowsMenuEntry(true);
+}
+
+void PictureBrowser::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous())
+        SetWindowsMenuEntry(false);
 }
 
 QString PictureBrowser::defaultFolder()

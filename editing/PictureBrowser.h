@@ -52,12 +52,14 @@ private:
 
 // The floating picture browser over the user's Pictures folder, shown and hidden by
 // the main toolbar's Photos button. Drag a thumbnail onto the main window, or
-// double-click it, to make the picture the document picture.
+// double-click it, to make the picture the document picture. While it is shown it has
+// an entry in the Window menu.
 class PictureBrowser : public QWidget
 {
     Q_OBJECT
 public:
     explicit PictureBrowser(QWidget *parent = nullptr);
+    ~PictureBrowser() override;
 
     // The user's Pictures folder (Home when there is none).
     static QString defaultFolder();
@@ -71,7 +73,13 @@ public:
     // What a double-click does: the picture becomes the document picture.
     void UsePicture(int row);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
 private:
+    void SetWindowsMenuEntry(bool present);
+    bool m_hasEntry = false;
     PictureThumbnailModel *m_model = nullptr;
     QListView *m_view = nullptr;
     QLabel *m_status = nullptr;

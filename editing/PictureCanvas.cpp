@@ -15,6 +15,17 @@ PictureCanvas::PictureCanvas(QWidget *parent) : QWidget(parent)
     setAcceptDrops(false);
 }
 
+void PictureCanvas::setPictureSource(std::function<QImage()> source)
+{
+    m_source = std::move(source);
+    update();
+}
+
+QImage PictureCanvas::picture() const
+{
+    return m_source ? m_source() : Globals::ClipArt;
+}
+
 QFont PictureCanvas::AddImageFont(const QFont &base)
 {
     QFont font = base;
@@ -26,7 +37,8 @@ void PictureCanvas::paintWell(QPainter &painter, int width, int height) const
 {
     const QRectF target(3, 3, width - 6, height - 6);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (Globals::ClipArt.isNull()) {
+    const QImage shown = picture();
+    if (shown.isNull()) {
         const QImage placeholder = UiServices::current().darkAppearance() ? Pictures::VextLoadPicDark()
                                                                            : Pictures::VextLoadPic();
         if (!placeholder.isNull())
@@ -38,7 +50,7 @@ void PictureCanvas::paintWell(QPainter &painter, int width, int height) const
         const QRectF textBox(35, height - 30 - metrics.ascent(), width - 50, height);
         painter.drawText(textBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, AppTexts::kAddImage());
     } else {
-        painter.drawImage(target, Globals::ClipArt);
+        painter.drawImage(target, shown);
     }
     QPen pen(QColor(0x33, 0x32, 0x32));
     pen.setWidth(2);

@@ -1,18 +1,106 @@
 #include "editing/TextEditorWindow.h"
 
+#include "app/App.h"
+#include "app/FileTypes.h"
+#include "app/GlobalsUi.h"
+#include "app/Toolbar4.h"
+#include "app/UiServices.h"
+#include "core/FileReading.h"
 #include "core/Globals.h"
+#include "core/TextFiles.h"
+#include "editing/MainWindow.h"
+#include "resources/pictures/PictureCatalogue.h"
 #include "resources/texts/AppTexts.h"
 
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStandardPaths>
+#include <QTextDocument>
+#include <algorithm>
 
 namespace {
+
 TextEditorWindow *theEditor = nullptr;
+
+// The content area below the toolbar, as designed.
+constexpr int kDesignWidth = 640;
+constexpr int kDesignHeight = 420;
+
+// A text file larger than this is no passage: it is refused before it is read.
+constexpr qint64 kMaxTextFileBytes = 16 * 1024 * 1024;
+
+// Turns the line and paragraph separators of a text document into line feeds and
+// drops the frame marks; everything else, no-break spaces included, stays.
+QString FromDocumentText(const QString &raw)
+{
+    QString text;
+    text.reserve(raw.size());
+    for (const QChar c : raw) {
+        switch (c.unicode()) {
+        case 0x2029: // paragraph separator
+        case 0x2028: // line separator (Shift+Return)
+            text.append(QLatin1Char('\n'));
+            break;
+        case 0xFDD0: // beginning and end of a frame
+        case 0xFDD1:
+            break;
+        default:
+            text.append(c);
+        }
+    }
+    return text;
 }
+
+// The text area: plain text only. Pasted or dropped rich text arrives as its plain
+// text, with its line ends brought to line feeds.
+class PlainTextArea : public QPlainTextEdit
+{
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    bool canInsertFromMimeData(const QMimeData *source) const override
+    {
+        return source && (source->hasText() || source->hasHtml());
+    }
+
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (!source)
+            return;
+        QString text;
+        if (source->hasText()) {
+            text = source->text();
+        } else if (source->hasHtml()) {
+            QTextDocument rich;
+            rich.setHtml(source->html());
+            text = FromDocumentText(rich.toRawText());
+        }
+        text = TextFiles::NormalizeIncomingText(text);
+        if (!text.isEmpty()) {
+            insertPlainText(text);
+            ensureCursorVisible();
+        }
+    }
+};
+
+} // namespace
+
+// ---- the single instance --------------------------------------------------------------
 
 TextEditorWindow *TextEditorWindow::instance()
 {
     if (!theEditor)
-        theEditor = new TextEditorWindow;
+        new TextEditorWindow; // sets theEditor
     return theEditor;
 }
 
@@ -23,12 +111,10 @@ bool TextEditorWindow::exists()
 
 TextEditorWindow::TextEditorWindow()
 {
+    theEditor = this;
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(AppTexts::kTitleTextEdit());
-    resize(700, 500);
-    m_text = new QPlainTextEdit(this);
-    m_text->setReadOnly(true);
-    setCentralWidget(m_text);
+    Layout();
+    CreateControls();
 }
 
 TextEditorWindow::~TextEditorWindow()
@@ -39,18 +125,429 @@ TextEditorWindow::~TextEditorWindow()
 
 void TextEditorWindow::ShowWindow()
 {
-    QString text;
-    if (Globals::ClozeData) {
-        const auto &words = Globals::ClozeData->Words;
-        for (int i = 1; i < words.size(); ++i)
-            text += words.at(i);
+    if (!m_opened) {
+        m_opened = true;
+        Event_Open();
     }
-    m_text->setPlainText(text);
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
 }
 
-void TextEditorWindow::ToolbarTheme(int64_t)
+// ---- building ---------------------------------------------------------------------------
+
+void TextEditorWindow::Layout()
 {
+    // The title is set once and never changes while the window is open: its
+    // Window-menu entry is found by it.
+    setWindowTitle(AppTexts::kTitleTextEdit());
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setMinimumSize(64, 64);
+}
+
+void TextEditorWindow::CreateControls()
+{
+    Toolbar41 = new Toolbar4(this);
+    addToolBar(Qt::TopToolBarArea, Toolbar41);
+    connect(Toolbar41, &ToolbarBase::Pressed, this, &TextEditorWindow::Toolbar41_Pressed);
+
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("TextEditorContent"));
+    m_content->resize(kDesignWidth, kDesignHeight);
+    setCentralWidget(m_content);
+    m_content->installEventFilter(this);
+
+    TextEditField = new PlainTextArea(m_content);
+    TextEditField->setObjectName(QStringLiteral("TextEditField"));
+    TextEditField->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    TextEditField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TextEditField->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    TextEditField->setTabChangesFocus(true);
+    TextEditField->setFrameShape(QFrame::StyledPanel);
+    connect(TextEditField, &QPlainTextEdit::textChanged, this, &TextEditorWindow::TextEditField_TextChange);
+
+    Line2 = new QFrame(m_content);
+    Line2->setObjectName(QStringLiteral("Line2"));
+    Line2->setFrameShape(QFrame::NoFrame);
+    Line2->setAutoFillBackground(true);
+    {
+        QPalette palette = Line2->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        Line2->setPalette(palette);
+    }
+
+    StaticText3 = new QLabel(m_content);
+    StaticText3->setObjectName(QStringLiteral("StaticText3"));
+    StaticText3->setTextFormat(Qt::PlainText);
+    StaticText3->setText(AppTexts::kWords());
+    StaticText3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    TotalWordsEditField = new QLineEdit(m_content);
+    TotalWordsEditField->setObjectName(QStringLiteral("TotalWordsEditField"));
+    TotalWordsEditField->setReadOnly(true);
+    TotalWordsEditField->setFocusPolicy(Qt::NoFocus);
+    {
+        QFont font = TotalWordsEditField->font();
+        font.setPointSize(12);
+        TotalWordsEditField->setFont(font);
+    }
+    TotalWordsEditField->setText(QStringLiteral("00000"));
+
+    PushButton1 = new QPushButton(AppTexts::kClose(), m_content);
+    PushButton1->setObjectName(QStringLiteral("PushButton1"));
+    PushButton1->setAutoDefault(false);
+    connect(PushButton1, &QPushButton::clicked, this, &TextEditorWindow::PushButton1_Action);
+    // The Close button is the window's cancel button: Escape presses it.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, PushButton1, &QPushButton::click);
+
+    resize(kDesignWidth, kDesignHeight + Toolbar41->sizeHint().height());
+    PlaceControls();
+    TextEditField->setFocus(Qt::OtherFocusReason);
+}
+
+// The text area follows every edge; the word count keeps to the bottom left and the
+// Close button to the bottom right, so neither runs over the other in a wide window.
+void TextEditorWindow::PlaceControls()
+{
+    const int width = m_content->width();
+    const int height = m_content->height();
+    const int fromBottom = height - kDesignHeight;
+    const int fromRight = width - kDesignWidth;
+    TextEditField->setGeometry(0, 0, width, std::max(0, 360 + fromBottom));
+    Line2->setGeometry(0, 360 + fromBottom, width, 1);
+    StaticText3->setGeometry(11, 380 + fromBottom, 92, 22);
+    TotalWordsEditField->setGeometry(115, 380 + fromBottom, 60, 22);
+    PushButton1->setGeometry(540 + fromRight, 380 + fromBottom, 80, 22);
+}
+
+bool TextEditorWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_content && event->type() == QEvent::Resize)
+        PlaceControls();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TextEditorWindow::ToolbarTheme(int64_t theme)
+{
+    if (theme != 0 && theme != 1)
+        return;
+    const bool classic = theme == 0;
+    ToolbarBase::setItemIcon(Toolbar41->ToolItem5, classic ? Pictures::icons8open32() : Pictures::icons8open32_OS11());
+    ToolbarBase::setItemIcon(Toolbar41->ToolItem6, classic ? Pictures::icons8plus_32() : Pictures::icons8plus_32_OS11());
+    ToolbarBase::setItemIcon(Toolbar41->ToolItem1, classic ? Pictures::icons8save32() : Pictures::icons8save32_OS11());
+    ToolbarBase::setItemIcon(Toolbar41->ToolItem2,
+                             classic ? Pictures::icons8Minus_32() : Pictures::icons8Minus_32_OS11());
+}
+
+// ---- opening --------------------------------------------------------------------------
+
+void TextEditorWindow::Event_Open()
+{
+    ToolbarTheme(Globals::toolbarthemetype);
+    Globals::UpdateWindowsMenu(true, this);
+    Loading = true;
+    GetClozeTextForEditing();
+    Loading = false;
+    // What closing compares with: the text as the text area gives it back, so that a
+    // token the area writes differently (a carriage return) is no change.
+    m_takenText = EditorText();
+    if (App *app = App::instance())
+        m_documentNumber = app->DocumentNumber;
+    TextModified = false;
+    RefreshEnabling();
+}
+
+void TextEditorWindow::GetClozeTextForEditing()
+{
+    QString text;
+    if (const ClozeDataClass *passage = Globals::ClozeData.get()) {
+        const int64_t n = std::min<int64_t>(passage->TotalWordCount, int64_t(passage->Words.size()) - 1);
+        for (int64_t k = 1; k <= n; ++k)
+            text += passage->Words.at(k);
+    }
+    TextEditField->setPlainText(text);
+    TextEditField->verticalScrollBar()->setValue(0);
+    UpdateStatus(EditorText());
+}
+
+// ---- the text and its count -------------------------------------------------------------
+
+QString TextEditorWindow::EditorText() const
+{
+    // The document's own text: the plain-text view would turn no-break spaces into
+    // ordinary ones.
+    return FromDocumentText(TextEditField->document()->toRawText());
+}
+
+int64_t TextEditorWindow::CountWords(const QString &text)
+{
+    // The same classification as the tokenizer, one UTF-16 unit at a time (the two
+    // halves of a character outside the basic plane are both word characters).
+    int64_t count = 0;
+    bool inWord = false;
+    for (const QChar c : text) {
+        const bool word = Globals::IsWordChar(c.unicode());
+        if (word && !inWord)
+            ++count;
+        inWord = word;
+    }
+    return count;
+}
+
+void TextEditorWindow::UpdateStatus(const QString &text)
+{
+    TotalWordsEditField->setText(QString::number(CountWords(text)));
+}
+
+void TextEditorWindow::TextEditField_TextChange()
+{
+    if (Loading)
+        return;
+    TextModified = true;
+    RefreshEnabling();
+    UpdateStatus(EditorText());
+}
+
+void TextEditorWindow::Event_EnableMenuItems()
+{
+    Toolbar41->ToolItem1->setEnabled(TextModified);
+}
+
+void TextEditorWindow::RefreshEnabling()
+{
+    Event_EnableMenuItems();
+    App::EnableMenuItems();
+}
+
+// ---- toolbar ----------------------------------------------------------------------------
+
+void TextEditorWindow::Toolbar41_Pressed(ToolbarBase *toolbar, QAction *item)
+{
+    Q_UNUSED(toolbar)
+    if (!item)
+        return;
+    const QString caption = item->text();
+    auto is = [&caption](const QString &entry) { return caption.compare(entry, Qt::CaseInsensitive) == 0; };
+    if (is(AppTexts::kFileOpenText1()))
+        OpenText();
+    else if (is(AppTexts::kFileOpenText2()))
+        AppendText();
+    else if (is(AppTexts::kFileSave2()))
+        SaveTextFile();
+    else if (is(AppTexts::kFileOpenText3()))
+        DeleteAll();
+}
+
+bool TextEditorWindow::AskToSaveText()
+{
+    switch (UiServices::current().message(this, AppTexts::kTextMsg1(), 3 + 32)) {
+    case UiServices::Yes:
+        // Only a text that was really written may be replaced: a cancelled save
+        // dialog or a failed write stops the command.
+        return SaveTextFile();
+    case UiServices::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString TextEditorWindow::ChooseTextFile()
+{
+    // The editor's dialogs start on the desktop and leave the shared last folder alone.
+    const QString filter = FileTypes::DialogFilter(FileTypes::Text() ? FileTypes::Text()->toString()
+                                                                     : QStringLiteral("text/plain"));
+    return UiServices::current().openFile(this, AppTexts::kFileOpenMsg1(),
+                                          QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), filter);
+}
+
+bool TextEditorWindow::ReadTextFile(const QString &file, QString &text)
+{
+    QByteArray bytes;
+    switch (FileReading::ReadWholeFile(file, bytes, kMaxTextFileBytes)) {
+    case FileReading::Status::Ok:
+        text = TextFiles::DecodeIncomingText(bytes);
+        return true;
+    case FileReading::Status::TooLarge:
+        UiServices::current().message(this, QStringLiteral("The text file is too large to open in the editor."), 0);
+        return false;
+    default:
+        UiServices::current().message(this, AppTexts::kFileOpenMsg(), 0);
+        return false;
+    }
+}
+
+void TextEditorWindow::OpenText()
+{
+    if (TextModified && !AskToSaveText())
+        return;
+    const QString file = ChooseTextFile();
+    // A cancelled dialog or a file that cannot be read leaves the text as it was,
+    // still counted as changed when it was: the close question keeps protecting it.
+    if (file.isEmpty())
+        return;
+    QString text;
+    if (!ReadTextFile(file, text))
+        return;
+    TextEditField->setPlainText(text);
+    TextModified = false;
+    RefreshEnabling();
+}
+
+void TextEditorWindow::AppendText()
+{
+    const QString file = ChooseTextFile();
+    if (file.isEmpty())
+        return;
+    QString text;
+    if (!ReadTextFile(file, text))
+        return;
+    // Replaces the selection, or goes in at the caret; the change marks the text.
+    TextEditField->insertPlainText(text);
+}
+
+void TextEditorWindow::DeleteAll()
+{
+    if (TextModified && !AskToSaveText())
+        return;
+    TextEditField->clear();
+    TextModified = false;
+    RefreshEnabling();
+}
+
+bool TextEditorWindow::SaveTextFile()
+{
+    const QString file = UiServices::current().saveFile(
+        this, AppTexts::kFileSaveTitle(), AppTexts::kFileSave8(),
+        QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), QStringLiteral("Clozetext.txt"), QString());
+    // A cancelled dialog or a failed write leaves the text marked as changed.
+    if (file.isEmpty())
+        return false;
+    QSaveFile out(file);
+    const QByteArray bytes = EditorText().toUtf8();
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+        UiServices::current().message(this, AppTexts::kFileSaveProb(), 0);
+        return false;
+    }
+    TextModified = false;
+    RefreshEnabling();
+    return true;
+}
+
+// ---- closing ----------------------------------------------------------------------------
+
+void TextEditorWindow::PushButton1_Action()
+{
+    close();
+}
+
+bool TextEditorWindow::Event_CancelClose()
+{
+    UiServices &ui = UiServices::current();
+    if (TextModified) {
+        switch (ui.message(this, QStringLiteral("Save text first ?"), 3 + 32)) {
+        case UiServices::Yes:
+            // The window closes only when the text was written.
+            if (!SaveTextFile())
+                return true;
+            break;
+        case UiServices::No:
+            break;
+        default:
+            return true;
+        }
+    }
+
+    m_replaceOnClose = false;
+    // An unchanged text leaves the document, its file, gaps and options alone.
+    if (EditorText() == m_takenText)
+        return false;
+
+    App *app = App::instance();
+    const ClozeDataClass *passage = Globals::ClozeData.get();
+    const bool otherDocument = app && app->DocumentNumber != m_documentNumber && passage
+        && (passage->TotalWordCount > 0 || app->ClozeModified);
+    if (otherDocument) {
+        switch (ui.message(this,
+                           QStringLiteral("Another Cloze passage was opened while the text editor was open.\n"
+                                          "Replace it with the text of the editor?"),
+                           3 + 48)) {
+        case UiServices::Yes:
+            break;
+        case UiServices::No:
+            return false; // the text is dropped, the document stays
+        default:
+            return true;
+        }
+    }
+    if (passage && passage->SelectedWordCount >= 1) {
+        switch (ui.message(this, AppTexts::kMsgTextEdit() + QLatin1Char('\n') + AppTexts::kMsgTextEdit1(),
+                           3 + 48)) {
+        case UiServices::Yes:
+            break;
+        case UiServices::No:
+            return false; // the passage keeps its gaps, the text is dropped
+        default:
+            return true;
+        }
+    }
+    m_replaceOnClose = true;
+    return false;
+}
+
+void TextEditorWindow::Event_Close()
+{
+    if (m_replaceOnClose) {
+        m_replaceOnClose = false;
+        if (App *app = App::instance()) {
+            app->NewCloze();
+            PutEditedClozeText();
+            if (MainWindow::exists()) {
+                MainWindow *w = MainWindow::instance();
+                w->FileNameEditField->setText(QStringLiteral("Untitled"));
+                w->UpdateDisplay();
+            }
+            app->ClozeModified = true;
+            App::EnableMenuItems();
+        }
+    }
+    Globals::UpdateWindowsMenu(false, this);
+}
+
+void TextEditorWindow::PutEditedClozeText()
+{
+    // The closing line end lets the tokenizer take a last word that has nothing
+    // after it; the passage always ends with a line end. A text that ends with one
+    // already gets no second: every round through the editor would otherwise add
+    // another empty line at the end of the passage.
+    QString text = TextFiles::NormalizeIncomingText(EditorText());
+    if (!text.endsWith(QLatin1Char('\n')))
+        text += QLatin1Char('\n');
+    if (App *app = App::instance())
+        app->ParseText(text);
+    if (MainWindow::exists())
+        MainWindow::instance()->UpdateDisplay();
+}
+
+void TextEditorWindow::closeEvent(QCloseEvent *event)
+{
+    if (m_closed) {
+        event->accept();
+        return;
+    }
+    if (m_opened && Event_CancelClose()) {
+        event->ignore();
+        return;
+    }
+    m_closed = true;
+    event->accept();
+    // The window is on its way out: the next showing builds a new one.
+    if (theEditor == this)
+        theEditor = nullptr;
+    if (m_opened)
+        Event_Close();
 }

@@ -2,11 +2,6 @@
 
 namespace ExportEntryPoints {
 
-bool Available()
-{
-    return false;
-}
-
 QString NotAvailableMessage(const QString &kind)
 {
     return QStringLiteral("Exporting the ") + kind

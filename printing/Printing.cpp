@@ -20,7 +20,9 @@ int64_t DrawLayoutCode = 0;
 QImage LeftImage;
 QImage RightImage;
 int64_t MissingWordDisplayOptions = 0;
-int64_t NthWord = 0;
+// The readability interval starts at 5, so a Readability Measure worksheet never
+// turns every word into a gap because its dialog was never applied.
+int64_t NthWord = 5;
 std::optional<QPageLayout> PrintSetup;
 QString PrintSetupString;
 

@@ -40,7 +40,7 @@ extern int64_t DrawLayoutCode;   // 0 none, 1 picture left, 2 picture right, 3 b
 extern QImage LeftImage;         // left worksheet picture; null means none
 extern QImage RightImage;        // right worksheet picture; null means none
 extern int64_t MissingWordDisplayOptions; // print form of a gap, 0..2
-extern int64_t NthWord;          // interval of the Readability Measure worksheet
+extern int64_t NthWord;          // interval of the Readability Measure worksheet: 5 or 7
 extern std::optional<QPageLayout> PrintSetup; // page setup handed to the print dialog, or none
 extern QString PrintSetupString; // the page setup saved as text
 

@@ -10,7 +10,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
 )
 if [ "${1:-}" = "--tests" ]; then
-  packages+=(poppler-utils)
+  # chromium: the web-page exports are checked in a real browser, headless.
+  packages+=(poppler-utils chromium)
 fi
 
 missing=()

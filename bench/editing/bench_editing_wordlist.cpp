@@ -1,6 +1,8 @@
 // How long a click on a word-list row takes on the largest passage a document can
 // hold (32767 tokens): the toggle, the redraw of the word list, the passage view and
-// the counts, and the repaint that follows. Run by hand:
+// the counts, and the repaint that follows. Then how long Use Custom List takes with a
+// list of 1,000 words on the same passage: reading the file, matching every candidate
+// word, the one redraw and the repaint. Run by hand:
 //   QT_QPA_PLATFORM=offscreen bin/bench_editing_wordlist [clicks]
 
 #include "ScriptedUiServices.h"
@@ -8,6 +10,7 @@
 #include "app/App.h"
 #include "core/ClozeOps.h"
 #include "core/Globals.h"
+#include "core/WordListFiles.h"
 #include "editing/MainWindow.h"
 
 #include <QElapsedTimer>
@@ -15,6 +18,7 @@
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
@@ -98,6 +102,41 @@ int main(int argc, char **argv)
     report("  passage view repaint", viewPaint);
     report("  word list repaint", listPaint);
     report("  remaining events", paint);
+
+    // Use Custom List: 1,000 words, every other one found in the passage (WORD0,
+    // WORD2, ... match word0 ... word996 ignoring case), applied from a file chosen in
+    // the (scripted) list dialog.
+    QTemporaryDir dir;
+    QStringList listWords;
+    for (int i = 0; i < 1000; ++i)
+        listWords << QStringLiteral("WORD%1").arg(2 * i);
+    const QString listFile = dir.filePath(QStringLiteral("thousand.lst"));
+    if (!WordListFiles::SaveList(listFile, listWords).ok()) {
+        std::printf("could not write the list file\n");
+        return 1;
+    }
+    std::vector<double> useList, useListPaint, matching;
+    for (int i = 0; i < clicks; ++i) {
+        ClozeOps::ResetWords(*Globals::ClozeData);
+        w->UpdateDisplay();
+        QCoreApplication::processEvents();
+        services.openFiles.enqueue(listFile);
+        clock.start();
+        w->UseList();
+        useList.push_back(clock.nsecsElapsed() / 1e6);
+        QCoreApplication::processEvents();
+        useListPaint.push_back(clock.nsecsElapsed() / 1e6);
+
+        ClozeOps::ResetWords(*Globals::ClozeData);
+        clock.start();
+        ClozeOps::RemoveListedWords(*Globals::ClozeData, listWords);
+        matching.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    std::printf("list of %lld words: gaps %lld of %lld candidate words\n", (long long)listWords.size(),
+                (long long)Globals::ClozeData->SelectedWordCount, (long long)Globals::ClozeData->RemovedWordCount);
+    report("Use List (read+match+redraw)", useList);
+    report("Use List + repaint", useListPaint);
+    report("  matching alone", matching);
     delete w;
     return 0;
 }

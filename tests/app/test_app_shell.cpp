@@ -698,12 +698,13 @@ void TestAppShell::itemInDisabledSubmenuDoesNotAct()
     QVERIFY(QTest::qWaitForWindowActive(win()));
     setDocument(QStringLiteral("one two three\n"), QString(), false);
     QTest::keyClick(win(), Qt::Key_1, Qt::ControlModifier);
-    QVERIFY(ui->messages.isEmpty());
+    QVERIFY(ui->saveTitles.isEmpty());
     QVERIFY(!bar()->SaveAsHTMLNoWordList()->isEnabled());
-    // With a source the submenu is enabled and its shortcut reaches the command.
+    // With a source the submenu is enabled and its shortcut reaches the command
+    // (its save dialog is cancelled here).
     app()->TextLoaded = true;
     QTest::keyClick(win(), Qt::Key_1, Qt::ControlModifier);
-    QCOMPARE(ui->messages.size(), 1);
+    QCOMPARE(ui->saveTitles, QStringList{QStringLiteral("Export As Web Page")});
     app()->TextLoaded = false;
 }
 
@@ -899,6 +900,7 @@ void TestAppShell::pictureChooser()
     ui->openFiles.enqueue(path(QStringLiteral("fake.png")));
     Globals::Loadgraphic();
     Globals::Loadgraphic();
+    QVERIFY(!app()->ClozeModified);
     QVERIFY(Globals::ClipArt.isNull());
     QVERIFY(Printing::LeftImage.isNull());
     QVERIFY(!win()->Toolbar12->TBGraphic->isEnabled());
@@ -916,7 +918,7 @@ void TestAppShell::pictureChooser()
     QCOMPARE(Printing::LeftImage.size(), QSize(40, 30));
     QVERIFY(win()->Toolbar12->TBGraphic->isEnabled());
     QCOMPARE(win()->Toolbar12->TBGraphic->text(), App::kGraphicOn());
-    QVERIFY(!app()->ClozeModified);
+    QVERIFY(app()->ClozeModified); // the picture is saved in the document
     QCOMPARE(Globals::lastdir, QStringLiteral("/somewhere"));
     Globals::ClipArt = QImage();
     Printing::LeftImage = QImage();

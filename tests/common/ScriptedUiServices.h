@@ -22,6 +22,7 @@ public:
     bool dark = false;
     QString locale = QStringLiteral("en_US");
     QString os = QStringLiteral("12.0.0");
+    bool openUrlSucceeds = true;     // what openUrl() reports (no desktop program when false)
 
     QList<Message> messages;         // every message shown, in order
     QStringList openTitles, saveTitles, openStartFolders, saveStartFolders, saveSuggestedNames;
@@ -59,7 +60,7 @@ public:
     {
         return !printAnswers.isEmpty() && printAnswers.dequeue();
     }
-    bool openUrl(const QUrl &url) override { openedUrls << url; return true; }
+    bool openUrl(const QUrl &url) override { openedUrls << url; return openUrlSucceeds; }
     bool darkAppearance() override { return dark; }
     QString localeName() override { return locale; }
     QString osVersion() override { return os; }

@@ -722,7 +722,7 @@ static void checkDispatch(MainWindow *w, const QString &button, bool translated)
     w->UpdateDisplay();
     app()->ClozeModified = false;
     QString dialogClass;
-    if (button == "TBWord" || button == "TBNth" || button == "TBOptions")
+    if (button == "TBWord" || button == "TBNth" || button == "TBOptions" || button == "TBFormat")
         onNextModal([&dialogClass](QWidget *modal) { dialogClass = modal->metaObject()->className(); });
     ui->answers.enqueue(UiServices::Cancel);
 
@@ -762,9 +762,9 @@ static void checkDispatch(MainWindow *w, const QString &button, bool translated)
     } else if (button == "TBHelp") {
         QVERIFY(ui->messages.isEmpty());
     } else if (button == "TBFormat") {
-        // The screen font dialog's entry point; nothing else changes.
-        QCOMPARE(ui->messages.size(), 1);
-        QVERIFY(ui->messages.first().text.contains(QLatin1String("screen font")));
+        // The screen font dialog, closed unchanged; nothing else changes.
+        QTRY_COMPARE(dialogClass, QStringLiteral("TextFormatWindow"));
+        QVERIFY(ui->messages.isEmpty());
         QCOMPARE(Globals::ClozeData->SelectedWordCount, int64_t(1));
     }
 }
@@ -869,7 +869,8 @@ void TestEditing::pictureButtonAndClearImage()
     QVERIFY(Printing::RightImage.isNull());
     QCOMPARE(tb->TBGraphic->text(), QStringLiteral("Show Image"));
     QVERIFY(!tb->TBGraphic->isEnabled());
-    QVERIFY(!app()->ClozeModified);
+    // The picture is saved in the document: removing it is a change.
+    QVERIFY(app()->ClozeModified);
 }
 
 void TestEditing::photosTogglesBrowser()
@@ -1143,7 +1144,7 @@ void TestEditing::dropPictureFile()
     QCOMPARE(Printing::RightImage.cacheKey(), Globals::ClipArt.cacheKey());
     QVERIFY(w->Toolbar12->TBGraphic->isEnabled());
     QCOMPARE(w->Toolbar12->TBGraphic->text(), QStringLiteral("Show Image"));
-    QVERIFY(!app()->ClozeModified);
+    QVERIFY(app()->ClozeModified); // the picture is saved in the document
 
     // Picture data comes first.
     QMimeData pictureData;

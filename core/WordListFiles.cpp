@@ -1,0 +1,171 @@
+#include "core/WordListFiles.h"
+
+#include "core/FileReading.h"
+#include "core/TextFiles.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace WordListFiles {
+
+namespace {
+
+// A long word shortened for a message: its first 40 characters and an ellipsis,
+// never splitting a surrogate pair.
+QString shortForm(const QString &word)
+{
+    constexpr int kShown = 40;
+    if (word.size() <= kShown)
+        return word;
+    int cut = kShown;
+    if (word.at(cut - 1).isHighSurrogate())
+        --cut;
+    return word.left(cut) + QChar(0x2026);
+}
+
+CoreResult writeFile(const QString &filePath, const QByteArray &bytes)
+{
+    CoreResult result;
+    QSaveFile file(filePath);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        file.cancelWriting();
+        result.status = CoreResult::WriteFailed;
+        result.styleCode = 16;
+    }
+    return result;
+}
+
+// Reads the whole file within the size limit; false (and an OpenFailed result)
+// when that is not possible.
+bool readFile(const QString &filePath, QByteArray &bytes, ReadResult &result)
+{
+    if (FileReading::ReadWholeFile(filePath, bytes, kMaxFileBytes) == FileReading::Status::Ok)
+        return true;
+    result.status = CoreResult::OpenFailed;
+    result.message = ReadProblemMessage(filePath);
+    result.styleCode = 0;
+    return false;
+}
+
+} // namespace
+
+QString ReadProblemMessage(const QString &filePath)
+{
+    return QStringLiteral("There were problems reading ") + QFileInfo(filePath).fileName() + QLatin1Char('.');
+}
+
+// ---------------------------------------------------------------- word-list file
+
+CoreResult EncodeList(const QStringList &words, QByteArray &out)
+{
+    out.clear();
+    QByteArray bytes;
+    for (const QString &word : words) {
+        const QByteArray text = word.toUtf8();
+        if (text.size() > kMaxWordBytes) {
+            return StopResult(CoreResult::Refused,
+                              QStringLiteral("The word list was not saved: the word \u201C%1\u201D is too "
+                                             "long. A word can hold at most %2 bytes of text; please "
+                                             "shorten it.")
+                                  .arg(shortForm(word))
+                                  .arg(kMaxWordBytes));
+        }
+        bytes.append(char(quint8(text.size())));
+        bytes.append(text);
+    }
+    out = std::move(bytes);
+    return {};
+}
+
+ReadResult DecodeList(const QByteArray &bytes)
+{
+    ReadResult result;
+    const qsizetype n = bytes.size();
+    qsizetype pos = 0;
+    while (pos < n) {
+        const qsizetype length = quint8(bytes.at(pos));
+        if (length > n - pos - 1) {
+            // The file ends inside this record: keep what came before it.
+            result.status = CoreResult::Damaged;
+            result.styleCode = 48;
+            break;
+        }
+        result.words.append(QString::fromUtf8(bytes.constData() + pos + 1, length));
+        pos += 1 + length;
+    }
+    return result;
+}
+
+// ---------------------------------------------------------------- plain text
+
+QByteArray EncodeText(const QStringList &words)
+{
+    QByteArray out;
+    for (const QString &word : words) {
+        out.append(word.toUtf8());
+        out.append('\n');
+    }
+    return out;
+}
+
+QStringList DecodeText(const QByteArray &bytes)
+{
+    const QString text = TextFiles::DecodeIncomingText(bytes);
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // The line end of the last line adds no empty word.
+    if (text.endsWith(QLatin1Char('\n')))
+        lines.removeLast();
+    return lines;
+}
+
+// ---------------------------------------------------------------- files
+
+CoreResult SaveList(const QString &filePath, const QStringList &words)
+{
+    QByteArray bytes;
+    const CoreResult encoded = EncodeList(words, bytes);
+    if (!encoded.ok())
+        return encoded;
+    return writeFile(filePath, bytes);
+}
+
+CoreResult ExportText(const QString &filePath, const QStringList &words)
+{
+    return writeFile(filePath, EncodeText(words));
+}
+
+ReadResult LoadList(const QString &filePath)
+{
+    ReadResult result;
+    QByteArray bytes;
+    if (!readFile(filePath, bytes, result))
+        return result;
+    result = DecodeList(bytes);
+    if (result.status == CoreResult::Damaged) {
+        const qsizetype kept = result.words.size();
+        QString what;
+        if (kept == 0)
+            what = QStringLiteral(" The file ends in the middle of its first word, so no word could be read.");
+        else if (kept == 1)
+            what = QStringLiteral(" The file ends in the middle of a word; the word before it was read.");
+        else
+            what = QStringLiteral(" The file ends in the middle of a word; the %1 words before it were read.")
+                       .arg(kept);
+        result.message = ReadProblemMessage(filePath) + what;
+    }
+    return result;
+}
+
+ReadResult ImportText(const QString &filePath)
+{
+    ReadResult result;
+    QByteArray bytes;
+    if (!readFile(filePath, bytes, result))
+        return result;
+    result.words = DecodeText(bytes);
+    return result;
+}
+
+} // namespace WordListFiles

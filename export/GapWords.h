@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/ClozeDataClass.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the exports read of a passage, read defensively: a damaged or foreign
+// document whose arrays disagree with its counts gives empty texts where entries are
+// missing, never a read outside an array.
+namespace GapWords {
+
+// The word of every gap, in passage order (which numbers the gaps): the token the
+// passage holds at that candidate's place, with its own letter case. A word that is
+// a gap at several places is listed once for each.
+QStringList InPassageOrder(const ClozeDataClass &passage);
+
+// Shown token i (1-based), or an empty text when the passage has no such entry.
+QString ShownToken(const ClozeDataClass &passage, qsizetype i);
+
+} // namespace GapWords

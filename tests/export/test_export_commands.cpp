@@ -1,0 +1,270 @@
+// The six export commands of the File menu, reached through their menu handlers,
+// with scripted save dialogs into a temporary folder: cancel, a good path, a name
+// without extension, and folders that cannot take the file.
+#include "app/App.h"
+#include "core/Globals.h"
+#include "export/TextExport.h"
+#include "export/WebPageExport.h"
+
+#include "ExportFixture.h"
+#include "ScriptedUiServices.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+ScriptedUiServices *ui = nullptr;
+
+struct Command
+{
+    const char *name;
+    bool (App::*handler)();
+    QString kind;          // as the failure message names it
+    QString title;         // of the save dialog
+    QString suggestedName;
+    bool webPage;
+};
+
+const QList<Command> &commands()
+{
+    static const QList<Command> list = {
+        {"Export Passage", &App::ExportPassage_Action, QStringLiteral("Passage"),
+         QStringLiteral("Export Cloze Passage"), QStringLiteral("Passage.txt"), false},
+        {"Export Passage and Word List", &App::ExportPassageWordList_Action, QStringLiteral("Passage and Word List"),
+         QStringLiteral("Export Cloze Passage and Word List"), QStringLiteral("PassageandWordList.txt"), false},
+        {"Export Answers", &App::ExportPassageAnswers_Action, QStringLiteral("Answers"),
+         QStringLiteral("Export Cloze Answers"), QStringLiteral("Answers.txt"), false},
+        {"Web page Passage", &App::SaveAsHTMLNoWordList_Action, QStringLiteral("Passage"),
+         QStringLiteral("Export As Web Page"), QStringLiteral("Cloze Passage.html"), true},
+        {"Web page Passage Wordlist", &App::SaveAsHTMLWithWordList_Action, QStringLiteral("Passage Wordlist"),
+         QStringLiteral("Export As Web Page"), QStringLiteral("Cloze Passage2.html"), true},
+        {"Web page Answers", &App::SaveAsHTMLAnswers_Action, QStringLiteral("Answers"),
+         QStringLiteral("Export As Web Page"), QStringLiteral("Cloze Answers.html"), true},
+    };
+    return list;
+}
+
+void addCommandRows()
+{
+    QTest::addColumn<int>("command");
+    for (int i = 0; i < commands().size(); ++i)
+        QTest::newRow(commands()[i].name) << i;
+}
+
+void run(const Command &c)
+{
+    (App::instance()->*c.handler)();
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// What the command should have written for the open passage. The word table's
+// order is drawn anew at every export, so a page with one is compared without its
+// table line, and that line must hold the gap words.
+void compareWritten(const Command &c, const QString &path)
+{
+    const QByteArray written = readFile(path);
+    if (!c.webPage) {
+        QCOMPARE(written, TextExport::TextFile(c.kind, *Globals::ClozeData));
+        return;
+    }
+    QRandomGenerator random(1);
+    const QByteArray expected = WebPageExport::WebPage(
+        c.kind, WebPageExport::Heading(QFileInfo(path).fileName()), *Globals::ClozeData, random);
+    QList<QByteArray> got = written.split('\n'), want = expected.split('\n');
+    QCOMPARE(got.size(), want.size());
+    if (c.kind == WebPageExport::KindPassageWordlist()) {
+        qsizetype table = 0;
+        while (table < got.size() && !got[table].startsWith("<TD "))
+            ++table;
+        QVERIFY(table < got.size());
+        for (const char *word : {"caf\xC3\xA9", "&lt;b&gt;noir&lt;/b&gt;", "Zo\xC3\xA9"})
+            QVERIFY(got[table].contains(word));
+        got.removeAt(table);
+        want.removeAt(table);
+    }
+    QCOMPARE(got, want);
+}
+
+} // namespace
+
+class TestExportCommands : public QObject
+{
+    Q_OBJECT
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void cancelChangesNothing_data() { addCommandRows(); }
+    void cancelChangesNothing();
+    void goodPathWritesTheFile_data() { addCommandRows(); }
+    void goodPathWritesTheFile();
+    void nameWithoutExtensionGetsOne_data() { addCommandRows(); }
+    void nameWithoutExtensionGetsOne();
+    void fileThatCannotBeWritten_data();
+    void fileThatCannotBeWritten();
+};
+
+void TestExportCommands::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    Globals::CreatePassageObjects();
+}
+
+void TestExportCommands::init()
+{
+    ui->saveFiles.clear();
+    ui->messages.clear();
+    ui->saveTitles.clear();
+    ui->saveStartFolders.clear();
+    ui->saveSuggestedNames.clear();
+    *Globals::ClozeData = ExportFixture::Passage(
+        QStringLiteral("Le caf\u00E9 est \"chaud\" & <b>noir</b>, dit Zo\u00E9.\n"), {2, 4, 6, 8});
+}
+
+void TestExportCommands::cancelChangesNothing()
+{
+    QFETCH(int, command);
+    const Command &c = commands()[command];
+    const QString folder = m_dir.filePath(QStringLiteral("cancel-") + QString::number(command));
+    QVERIFY(QDir().mkpath(folder));
+
+    // Without a last folder the dialog starts in the documents folder.
+    Globals::lastdir.clear();
+    ui->saveFiles.enqueue(QString());
+    run(c);
+    QCOMPARE(ui->saveStartFolders, QStringList{QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
+    QVERIFY(Globals::lastdir.isEmpty());
+
+    Globals::lastdir = folder;
+    ui->saveFiles.enqueue(QString());
+    run(c);
+    QCOMPARE(ui->saveTitles.value(1), c.title);
+    QCOMPARE(ui->saveSuggestedNames.value(1), c.suggestedName);
+    QCOMPARE(ui->saveStartFolders.value(1), folder);
+    QCOMPARE(Globals::lastdir, folder);
+    QVERIFY(ui->messages.isEmpty());
+    QVERIFY(entries(folder).isEmpty());
+}
+
+void TestExportCommands::goodPathWritesTheFile()
+{
+    QFETCH(int, command);
+    const Command &c = commands()[command];
+    const QString folder = m_dir.filePath(QStringLiteral("good-") + QString::number(command));
+    QVERIFY(QDir().mkpath(folder));
+    Globals::lastdir = m_dir.path();
+    const QString path = folder + QLatin1Char('/') + c.suggestedName;
+    // An existing file of that name is replaced as a whole.
+    {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(5000, 'x'));
+    }
+    ui->saveFiles.enqueue(path);
+    run(c);
+    QVERIFY(ui->messages.isEmpty());
+    QCOMPARE(Globals::lastdir, folder);
+    QCOMPARE(entries(folder), QStringList{c.suggestedName});
+    compareWritten(c, path);
+
+    // The next dialog starts where this one ended.
+    ui->saveFiles.enqueue(QString());
+    run(c);
+    QCOMPARE(ui->saveStartFolders.value(1), folder);
+}
+
+void TestExportCommands::nameWithoutExtensionGetsOne()
+{
+    QFETCH(int, command);
+    const Command &c = commands()[command];
+    const QString folder = m_dir.filePath(QStringLiteral("plain-") + QString::number(command));
+    QVERIFY(QDir().mkpath(folder));
+    ui->saveFiles.enqueue(folder + QStringLiteral("/Week 3"));
+    run(c);
+    const QString expected = c.webPage ? QStringLiteral("Week 3.html") : QStringLiteral("Week 3.txt");
+    QCOMPARE(entries(folder), QStringList{expected});
+    compareWritten(c, folder + QLatin1Char('/') + expected);
+    if (c.webPage)
+        QVERIFY(readFile(folder + QLatin1Char('/') + expected).contains("<big><big>Week 3</big></big>"));
+}
+
+void TestExportCommands::fileThatCannotBeWritten_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("where");
+    for (const char *where : {"missing folder", "read-only folder", "name of a folder"}) {
+        for (int i = 0; i < commands().size(); ++i)
+            QTest::addRow("%s, %s", where, commands()[i].name) << i << QString::fromLatin1(where);
+    }
+}
+
+// The failure message names the kind; no file, not even a partial one, is left;
+// the next dialog starts in the folder that was chosen.
+void TestExportCommands::fileThatCannotBeWritten()
+{
+    QFETCH(int, command);
+    QFETCH(QString, where);
+    const Command &c = commands()[command];
+    const QString base = m_dir.filePath(QStringLiteral("fail-%1-%2").arg(where.left(4)).arg(command));
+    QVERIFY(QDir().mkpath(base));
+    QString folder = base;
+    QString path;
+    if (where == QLatin1String("missing folder")) {
+        folder = base + QStringLiteral("/missing");
+        path = folder + QLatin1Char('/') + c.suggestedName;
+    } else if (where == QLatin1String("read-only folder")) {
+#ifdef Q_OS_UNIX
+        if (geteuid() == 0)
+            QSKIP("Folder permissions do not stop the superuser");
+#endif
+        path = base + QLatin1Char('/') + c.suggestedName;
+        QVERIFY(QFile::setPermissions(base, QFile::ReadOwner | QFile::ExeOwner));
+    } else {
+        path = base + QLatin1Char('/') + c.suggestedName;
+        QVERIFY(QDir().mkpath(path));
+    }
+    const QStringList before = entries(base);
+
+    ui->saveFiles.enqueue(path);
+    run(c);
+    QFile::setPermissions(base, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QCOMPARE(ui->messages.size(), 1);
+    QCOMPARE(ui->messages[0].text, QStringLiteral("There was a problem exporting the ") + c.kind + QLatin1Char('.'));
+    QCOMPARE(ui->messages[0].styleCode, 16);
+    QCOMPARE(entries(base), before);
+    QVERIFY(!QFileInfo(path).isFile());
+    QCOMPARE(Globals::lastdir, folder);
+}
+
+int main(int argc, char **argv)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
+                                                                       : qgetenv("QT_QPA_PLATFORM"));
+    ScriptedUiServices scripted;
+    ui = &scripted;
+    App app(argc, argv);
+    TestExportCommands test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_export_commands.moc"
