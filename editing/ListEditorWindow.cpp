@@ -485,7 +485,12 @@ bool ListEditorWindow::ExportList()
                                      QStringLiteral("New list.txt"), FilterOf(FileTypes::Text()));
     if (file.isEmpty())
         return false;
-    if (!WordListFiles::ExportText(file, Rows()).ok()) {
+    const CoreResult result = WordListFiles::ExportText(file, Rows());
+    if (result.status == CoreResult::Refused) {
+        ui.message(this, result.message, result.styleCode);
+        return false;
+    }
+    if (!result.ok()) {
         ui.message(this, AppTexts::kFileSaveProb(), 0);
         return false;
     }
