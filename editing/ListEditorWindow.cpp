@@ -302,6 +302,10 @@ void ListEditorWindow::closeEvent(QCloseEvent *event)
 
 void ListEditorWindow::ShowWindow()
 {
+    // A minimised editor comes back as it was: what follows (a load and its question
+    // about unsaved rows) must happen in sight.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -155,6 +155,27 @@ private slots:
         QVERIFY(ListEditorWindow::instance()->Rows().isEmpty());
     }
 
+    // New Custom List and Edit Custom List bring back a minimised editor, rows kept:
+    // a question about its unsaved rows must not go to a window out of sight.
+    void minimisedEditorComesBack()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("a.lst"), QByteArray::fromHex("0161"));
+        ListEditorWindow *e = freshEditor({"old"});
+        e->showMinimized();
+        QVERIFY(e->isMinimized());
+        App::instance()->CustomListsNewList_Action();
+        QVERIFY(!e->isMinimized());
+        QVERIFY(e->isVisible());
+        QCOMPARE(e->Rows(), QStringList{"old"});
+
+        e->showMinimized();
+        services()->openFiles.enqueue(dir.filePath("a.lst"));
+        App::instance()->CustomListsEditList_Action();
+        QVERIFY(!e->isMinimized());
+        QCOMPARE(e->Rows(), QStringList{"a"});
+    }
+
     void exportCommandNeedsTheEditor()
     {
         resetScript();
