@@ -147,10 +147,11 @@ private slots:
         MainWindow *w = freshMainWindow();
         w->show();
         w->TimerShowSplash->start(10);
-        w->TimerHideSplash->start(200);
+        // Long enough that a loaded machine still shows the splash before it ends.
+        w->TimerHideSplash->start(1500);
         QTRY_VERIFY(SplashWnd::exists() && SplashWnd::instance()->isVisible());
         QVERIFY(w->TimerHideSplash->isActive()); // the splash does not stop the timers
-        QTRY_VERIFY_WITH_TIMEOUT(!SplashWnd::exists(), 3000);
+        QTRY_VERIFY_WITH_TIMEOUT(!SplashWnd::exists(), 10000);
         QVERIFY(ui->messages.isEmpty());
     }
 

@@ -332,8 +332,13 @@ private slots:
         QWidget *parent = nullptr;
         QTimer::singleShot(0, [&] {
             auto *dialog = qobject_cast<TextFormatWindow *>(QApplication::activeModalWidget());
-            if (!dialog)
+            if (!dialog) {
+                // Some other modal window came up: end it, so the test fails instead
+                // of waiting for ever.
+                if (auto *other = qobject_cast<QDialog *>(QApplication::activeModalWidget()))
+                    other->reject();
                 return;
+            }
             seen = dialog->SizePopupMenu->currentText();
             modal = dialog->isModal();
             parent = dialog->parentWidget();

@@ -722,7 +722,8 @@ static void checkDispatch(MainWindow *w, const QString &button, bool translated)
     w->UpdateDisplay();
     app()->ClozeModified = false;
     QString dialogClass;
-    if (button == "TBWord" || button == "TBNth" || button == "TBOptions" || button == "TBFormat")
+    if (button == "TBWord" || button == "TBNth" || button == "TBOptions" || button == "TBFormat"
+        || button == "TBPrint")
         onNextModal([&dialogClass](QWidget *modal) { dialogClass = modal->metaObject()->className(); });
     ui->answers.enqueue(UiServices::Cancel);
 
@@ -739,8 +740,9 @@ static void checkDispatch(MainWindow *w, const QString &button, bool translated)
     } else if (button == "TBSave") {
         QCOMPARE(ui->saveTitles.size(), 1);
     } else if (button == "TBPrint") {
-        // With a gap, the layout editor's entry point runs (no refusal message).
+        // With a gap, the layout editor opens (no refusal message).
         QVERIFY(ui->messages.isEmpty() || ui->messages.first().text != AppTexts::kPrintMsg());
+        QTRY_COMPARE(dialogClass, QStringLiteral("LayoutEditorWindow"));
     } else if (button == "TBReset") {
         QCOMPARE(Globals::ClozeData->SelectedWordCount, int64_t(0));
         QVERIFY(app()->ClozeModified);
