@@ -95,6 +95,10 @@ QAction *MainMenuBar::addItem(QMenu *parent, const QString &name, const QString 
     } else {
         a = new QAction(caption, parent);
         a->setShortcut(shortcutFrom(shortcut));
+        // One menu bar serves the whole program, as a desktop menu bar does: its keys
+        // act from every window of the program (the text and list editors have no
+        // menu bar of their own), but never through a modal dialog.
+        a->setShortcutContext(Qt::ApplicationShortcut);
         a->setMenuRole(role);
         parent->addAction(a);
         connect(a, &QAction::triggered, this, [this, a]() { dispatch(a); });

@@ -78,3 +78,8 @@ QColor StripColour(const ColorGroup &dark, const ColorGroup &light)
 {
     return UiServices::current().darkAppearance() ? dark.ToColor() : light.ToColor();
 }
+
+QColor OwnBackgroundColour(bool dark)
+{
+    return dark ? QColor(0x33, 0x31, 0x31) : QColor(0xEB, 0xEC, 0xEB);
+}

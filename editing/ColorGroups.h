@@ -43,3 +43,8 @@ const ColorGroup &ColorGroupTB1();
 // The fill of a window's status strip for the current appearance: `dark` in the dark
 // appearance, `light` otherwise (the appearance is asked through the UI services).
 QColor StripColour(const ColorGroup &dark, const ColorGroup &light);
+
+// The background colour the small windows (picture window, screen font dialog,
+// splash window, About box) give themselves when they open: 0x333131 in the dark
+// appearance, 0xEBECEB in the light one.
+QColor OwnBackgroundColour(bool dark);

@@ -660,8 +660,15 @@ void MainWindow::ToolbarTheme(int64_t theme)
 
 void MainWindow::SetGraphicButton(bool enabled, bool pictureWindowShown)
 {
-    Toolbar12->TBGraphic->setText(pictureWindowShown ? AppTexts::kGraphicOff() : AppTexts::kGraphicOn());
+    PictureWindowShown(pictureWindowShown || MainWindowLinks::PictureWindowShown());
     Toolbar12->TBGraphic->setEnabled(enabled);
+    // The document picture has changed: a picture window left open shows the new one.
+    MainWindowLinks::RedrawPictureWindow();
+}
+
+void MainWindow::PictureWindowShown(bool shown)
+{
+    Toolbar12->TBGraphic->setText(shown ? AppTexts::kGraphicOff() : AppTexts::kGraphicOn());
 }
 
 void MainWindow::Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item)

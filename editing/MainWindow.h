@@ -99,8 +99,12 @@ public:
 
     // The picture button's states (used by the picture chooser, the readers and the
     // player options): enabled or not, reading "Hide Image" while the picture window
-    // is shown and "Show Image" otherwise.
+    // is shown and "Show Image" otherwise. The caption follows the window as it
+    // really is, also when a caller says it is closed while it is still open.
     void SetGraphicButton(bool enabled, bool pictureWindowShown = false);
+    // Follows the picture window: "Hide Image" while it is shown, "Show Image" once
+    // it is closed by any means (its own close button included).
+    void PictureWindowShown(bool shown);
 
     // Height of a word-list row for the list's font: 24, or more when the font needs it.
     static int WordListRowHeight(const class QFont &font);

@@ -1,41 +1,45 @@
 #include "editing/MainWindowLinks.h"
 
-#include "app/UiServices.h"
+#include "app/GraphicWnd.h"
+#include "app/SplashWnd.h"
+#include "app/TextFormatWindow.h"
 #include "layout/LayoutEditorWindow.h"
-
-#include <QString>
 
 namespace MainWindowLinks {
 
-void ShowSplashWithin(QWidget *)
+void ShowSplashWithin(QWidget *parent)
 {
+    SplashWnd::ShowWithin(parent);
 }
 
 void CloseSplashIfVisible()
 {
+    SplashWnd::CloseIfVisible();
 }
 
 void ShowPictureWindow()
 {
+    GraphicWnd::instance()->ShowWindow();
 }
 
 void ClosePictureWindow()
 {
+    GraphicWnd::CloseWindow();
 }
 
 bool PictureWindowShown()
 {
-    return false;
+    return GraphicWnd::IsShown();
 }
 
 void RedrawPictureWindow()
 {
+    GraphicWnd::Redraw();
 }
 
 void ShowScreenFontDialogWithin(QWidget *parent)
 {
-    UiServices::current().message(parent,
-        QStringLiteral("The screen font dialog is not available in this version of Oblenta."), 64);
+    TextFormatWindow::ShowModalWithin(parent);
 }
 
 void ShowLayoutEditorModal()

@@ -286,5 +286,8 @@ void PictureBrowser::UsePicture(int row)
         return;
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(file)});
-    MainWindow::instance()->Event_DropObject(&data);
+    if (m_use)
+        m_use(&data);
+    else
+        MainWindow::instance()->Event_DropObject(&data);
 }

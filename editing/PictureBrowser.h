@@ -7,7 +7,10 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
+class QMimeData;
 class QListView;
 class QTimer;
 
@@ -51,9 +54,9 @@ private:
 };
 
 // The floating picture browser over the user's Pictures folder, shown and hidden by
-// the main toolbar's Photos button. Drag a thumbnail onto the main window, or
-// double-click it, to make the picture the document picture. While it is shown it has
-// an entry in the Window menu.
+// the Photos buttons of the main window and of the layout editor. Drag a thumbnail onto
+// the window, or double-click it, to make the picture the document picture. While it
+// is shown it has an entry in the Window menu.
 class PictureBrowser : public QWidget
 {
     Q_OBJECT
@@ -70,8 +73,11 @@ public:
     PictureThumbnailModel *model() const { return m_model; }
     QListView *view() const { return m_view; }
 
-    // What a double-click does: the picture becomes the document picture.
+    // What a double-click does: the picture becomes the document picture, as if its
+    // file were dropped on the window that owns the browser (the main window unless
+    // a handler is set).
     void UsePicture(int row);
+    void SetUseHandler(std::function<void(const QMimeData *)> handler) { m_use = std::move(handler); }
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -80,6 +86,7 @@ protected:
 private:
     void SetWindowsMenuEntry(bool present);
     bool m_hasEntry = false;
+    std::function<void(const QMimeData *)> m_use;
     PictureThumbnailModel *m_model = nullptr;
     QListView *m_view = nullptr;
     QLabel *m_status = nullptr;

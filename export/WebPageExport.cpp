@@ -77,8 +77,9 @@ QString KindAnswers() { return QStringLiteral("Answers"); }
 
 QString HomePageAddress()
 {
-    // Goes into the page unquoted: it must hold no blank, quotation mark or ">".
-    return QStringLiteral("https://www.oblenta.org/");
+    // A build setting. It goes into the page unquoted, so the build refuses an
+    // address holding a blank, a quotation mark, "<", ">", "=" or "`".
+    return QStringLiteral(OBLENTA_MAKER_URL);
 }
 
 QString Heading(const QString &fileName)

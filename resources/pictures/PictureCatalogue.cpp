@@ -6,15 +6,14 @@
 #include <QSvgRenderer>
 
 
-// The compiled-in resource bundles live in this static library; naming their
-// initialisers here keeps the linker from dropping them.
+// The interface pictures are compiled into this static library; naming their
+// initialiser here keeps the linker from dropping them. The preview pages live in a
+// library of their own (oblenta_preview_pages, linked whole), whose resources
+// register themselves at start-up.
 static void initPictureResources()
 {
 #ifdef OBLENTA_PICTURE_RESOURCES
     Q_INIT_RESOURCE(oblenta_pictures);
-#endif
-#ifdef OBLENTA_PREVIEW_RESOURCES
-    Q_INIT_RESOURCE(oblenta_previews);
 #endif
 }
 

@@ -22,9 +22,11 @@ public:
     bool dark = false;
     QString locale = QStringLiteral("en_US");
     QString os = QStringLiteral("12.0.0");
+    bool openUrlSucceeds = true;     // what openUrl() reports (no desktop program when false)
 
     QList<Message> messages;         // every message shown, in order
     QStringList openTitles, saveTitles, openStartFolders, saveStartFolders, saveSuggestedNames;
+    QStringList savePrompts, saveFilters;
     QList<QUrl> openedUrls;
 
     ScriptedUiServices() { UiServices::install(this); }
@@ -43,10 +45,12 @@ public:
         openStartFolders << startFolder;
         return openFiles.isEmpty() ? QString() : openFiles.dequeue();
     }
-    QString saveFile(QWidget *, const QString &title, const QString &, const QString &startFolder,
-                     const QString &suggestedName, const QString &) override
+    QString saveFile(QWidget *, const QString &title, const QString &prompt, const QString &startFolder,
+                     const QString &suggestedName, const QString &filter) override
     {
         saveTitles << title;
+        savePrompts << prompt;
+        saveFilters << filter;
         saveStartFolders << startFolder;
         saveSuggestedNames << suggestedName;
         return saveFiles.isEmpty() ? QString() : saveFiles.dequeue();
@@ -59,7 +63,7 @@ public:
     {
         return !printAnswers.isEmpty() && printAnswers.dequeue();
     }
-    bool openUrl(const QUrl &url) override { openedUrls << url; return true; }
+    bool openUrl(const QUrl &url) override { openedUrls << url; return openUrlSucceeds; }
     bool darkAppearance() override { return dark; }
     QString localeName() override { return locale; }
     QString osVersion() override { return os; }

@@ -722,7 +722,8 @@ static void checkDispatch(MainWindow *w, const QString &button, bool translated)
     w->UpdateDisplay();
     app()->ClozeModified = false;
     QString dialogClass;
-    if (button == "TBWord" || button == "TBNth" || button == "TBOptions")
+    if (button == "TBWord" || button == "TBNth" || button == "TBOptions" || button == "TBFormat"
+        || button == "TBPrint")
         onNextModal([&dialogClass](QWidget *modal) { dialogClass = modal->metaObject()->className(); });
     ui->answers.enqueue(UiServices::Cancel);
 
@@ -739,8 +740,9 @@ static void checkDispatch(MainWindow *w, const QString &button, bool translated)
     } else if (button == "TBSave") {
         QCOMPARE(ui->saveTitles.size(), 1);
     } else if (button == "TBPrint") {
-        // With a gap, the layout editor's entry point runs (no refusal message).
+        // With a gap, the layout editor opens (no refusal message).
         QVERIFY(ui->messages.isEmpty() || ui->messages.first().text != AppTexts::kPrintMsg());
+        QTRY_COMPARE(dialogClass, QStringLiteral("LayoutEditorWindow"));
     } else if (button == "TBReset") {
         QCOMPARE(Globals::ClozeData->SelectedWordCount, int64_t(0));
         QVERIFY(app()->ClozeModified);
@@ -762,9 +764,9 @@ static void checkDispatch(MainWindow *w, const QString &button, bool translated)
     } else if (button == "TBHelp") {
         QVERIFY(ui->messages.isEmpty());
     } else if (button == "TBFormat") {
-        // The screen font dialog's entry point; nothing else changes.
-        QCOMPARE(ui->messages.size(), 1);
-        QVERIFY(ui->messages.first().text.contains(QLatin1String("screen font")));
+        // The screen font dialog, closed unchanged; nothing else changes.
+        QTRY_COMPARE(dialogClass, QStringLiteral("TextFormatWindow"));
+        QVERIFY(ui->messages.isEmpty());
         QCOMPARE(Globals::ClozeData->SelectedWordCount, int64_t(1));
     }
 }

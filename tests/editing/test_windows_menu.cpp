@@ -7,6 +7,7 @@
 #include "app/GlobalsUi.h"
 #include "app/MainMenuBar.h"
 #include "app/Toolbar1.h"
+#include "editing/ListEditorWindow.h"
 #include "editing/PictureBrowser.h"
 #include "editing/TextEditorWindow.h"
 
@@ -50,10 +51,12 @@ private slots:
     void cancelledCloseKeepsTheEntry();
     void editCommandWhileOpenAddsNoSecondEntry();
     void pictureBrowserEntry();
+    void bothEditorsOpen();
     void choosingAnEntryBringsItsWindowToFront_data();
     void choosingAnEntryBringsItsWindowToFront();
     void minimisedWindowComesBack();
     void entriesAreEnabledByEveryPass();
+    void menuKeysActFromOtherWindows();
 };
 
 void TestWindowsMenu::init()
@@ -128,6 +131,7 @@ void TestWindowsMenu::choosingAnEntryBringsItsWindowToFront_data()
 {
     QTest::addColumn<QString>("window");
     QTest::newRow("text editor") << "editor";
+    QTest::newRow("list editor") << "list";
     QTest::newRow("picture browser") << "browser";
     QTest::newRow("another program window") << "other";
 }
@@ -143,6 +147,9 @@ void TestWindowsMenu::choosingAnEntryBringsItsWindowToFront()
     if (window == QLatin1String("editor")) {
         TextEditorWindow::instance()->ShowWindow();
         target = TextEditorWindow::instance();
+    } else if (window == QLatin1String("list")) {
+        ListEditorWindow::instance()->ShowWindow();
+        target = ListEditorWindow::instance();
     } else if (window == QLatin1String("browser")) {
         w->Browser()->ShowBrowser();
         target = w->Browser();
@@ -165,7 +172,28 @@ void TestWindowsMenu::choosingAnEntryBringsItsWindowToFront()
         Globals::UpdateWindowsMenu(false, &other);
     } else if (target == w->Browser()) {
         w->Browser()->hide();
+    } else if (window == QLatin1String("list")) {
+        closeAndDelete(ListEditorWindow::instance());
     }
+}
+
+// Closing one editor removes exactly its own entry, and the other editor is still
+// reached through its entry, now at another place.
+void TestWindowsMenu::bothEditorsOpen()
+{
+    MainWindow *w = MainWindow::instance();
+    w->show();
+    bar()->ClozeEditEditClozeText()->trigger();
+    bar()->CustomListsNewList()->trigger();
+    QCOMPARE(entries(), (QStringList{"Main Cloze Window", "Cloze Text Editor", "Custom List Editor"}));
+    closeAndDelete(TextEditorWindow::instance());
+    QCOMPARE(entries(), (QStringList{"Main Cloze Window", "Custom List Editor"}));
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
+    bar()->WindowsCurrent(1)->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(ListEditorWindow::instance()));
+    closeAndDelete(ListEditorWindow::instance());
+    QCOMPARE(entries(), QStringList{"Main Cloze Window"});
 }
 
 void TestWindowsMenu::minimisedWindowComesBack()
@@ -189,6 +217,27 @@ void TestWindowsMenu::entriesAreEnabledByEveryPass()
         QVERIFY(a->isEnabled());
 }
 
+// The program has one menu bar, on the main window; its keys still act while an
+// editor window is the active one (Ctrl+L opens the list editor from the text
+// editor).
+void TestWindowsMenu::menuKeysActFromOtherWindows()
+{
+    MainWindow::instance()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(MainWindow::instance()));
+    bar()->ClozeEditEditClozeText()->trigger();
+    TextEditorWindow *editor = TextEditorWindow::instance();
+    editor->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(editor));
+    QVERIFY(!ListEditorWindow::exists());
+    QWidget *field = editor->focusWidget() ? editor->focusWidget() : editor;
+    QTest::keyClick(field, Qt::Key_L, Qt::ControlModifier);
+    QVERIFY(ListEditorWindow::exists());
+    QVERIFY(ListEditorWindow::instance()->isVisible());
+    ListEditorWindow::instance()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 OBLENTA_EDITING_TEST_MAIN(TestWindowsMenu)
 
 #include "test_windows_menu.moc"
+

@@ -19,8 +19,11 @@ constexpr quint32 kGoldenSeed = 7;
 
 QByteArray readGolden(const QString &name)
 {
+    // The footer link's address is a build setting: the files hold a placeholder.
     QFile f(QStringLiteral(OBLENTA_EXPORT_GOLDEN "/") + name);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    return f.open(QIODevice::ReadOnly)
+        ? f.readAll().replace("@MAKER_URL@", WebPageExport::HomePageAddress().toUtf8())
+        : QByteArray();
 }
 
 QByteArray page(const QString &kind, const ClozeDataClass &p, const QString &heading = QStringLiteral("Test"),

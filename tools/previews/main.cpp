@@ -1,11 +1,13 @@
-// Draws the worksheet preview pages of the layout editor's sample into a folder,
-// as "<name>.png", together with "oblenta_previews.qrc" that lists them.
+// Prints the worksheet preview pages of the layout editor's sample into a folder, as
+// "<name>.png", together with "oblenta_previews.qrc" that lists them: page 1 of each
+// language's sample document in each style, without and with its picture.
 //
-//   oblenta_previews <output folder>
+//   oblenta_previews <output folder> <folder of the sample documents>
 
 #include "PreviewPage.h"
 
-// Only the names and the page size: the program's libraries are not linked here.
+// The catalogue's names and the preview size (the previews themselves are what this
+// tool makes, so they are not linked here).
 #include "resources/pictures/PictureCatalogue.h"
 
 #include <QDir>
@@ -17,6 +19,22 @@
 
 #include <cstdio>
 
+namespace {
+
+// A page without a single dark pixel: the renderer drew nothing.
+bool isBlank(const QImage &page)
+{
+    for (int y = 0; y < page.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(page.constScanLine(y));
+        for (int x = 0; x < page.width(); ++x)
+            if (qGray(line[x]) < 128)
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -24,8 +42,8 @@ int main(int argc, char *argv[])
     QGuiApplication app(argc, argv);
 
     const QStringList args = app.arguments();
-    if (args.size() != 2) {
-        std::fprintf(stderr, "usage: oblenta_previews <output folder>\n");
+    if (args.size() != 3) {
+        std::fprintf(stderr, "usage: oblenta_previews <output folder> <sample documents folder>\n");
         return 2;
     }
     QDir out(args.at(1));
@@ -43,6 +61,12 @@ int main(int argc, char *argv[])
     const QSize size(Pictures::PreviewWidth, Pictures::PreviewHeight);
     QStringList files;
     for (const QString &language : PreviewPage::languages()) {
+        PreviewPage::Sample sample;
+        QString error;
+        if (!PreviewPage::loadSample(args.at(2), language, sample, &error)) {
+            std::fprintf(stderr, "oblenta_previews: cannot read the sample document %s\n", qPrintable(error));
+            return 1;
+        }
         for (const bool withPicture : {false, true}) {
             for (int style = 0; style <= 12; ++style) {
                 const QString name = PreviewPage::pictureName(language, style, withPicture);
@@ -50,7 +74,11 @@ int main(int argc, char *argv[])
                     std::fprintf(stderr, "oblenta_previews: %s is not a catalogue name\n", qPrintable(name));
                     return 1;
                 }
-                const QImage page = PreviewPage::renderPage(size, language, style, withPicture);
+                const QImage page = PreviewPage::renderPage(size, sample, language, style, withPicture);
+                if (isBlank(page)) {
+                    std::fprintf(stderr, "oblenta_previews: %s came out blank\n", qPrintable(name));
+                    return 1;
+                }
                 const QString file = name + QStringLiteral(".png");
                 QSaveFile saved(out.filePath(file));
                 if (!saved.open(QIODevice::WriteOnly) || !page.save(&saved, "PNG") || !saved.commit()) {

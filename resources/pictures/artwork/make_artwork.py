@@ -320,7 +320,7 @@ def logo_tile(x, y, s):
 TILE_DEFS = lin("tile", "#4fa3f7", "#1f63b8")
 
 other["ClozeBox"] = svg(194, 230, logo_tile(7, 10, 1.8) + f'''
-<text x="97" y="214" font-family="{FONT}" font-size="34" font-weight="bold" text-anchor="middle" fill="#1f4f8a">Oblenta</text>''',
+<text x="97" y="214" font-family="{FONT}" font-size="34" font-weight="bold" text-anchor="middle" fill="#3a82d8">Oblenta</text>''',
     TILE_DEFS)
 
 
