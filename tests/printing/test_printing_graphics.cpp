@@ -59,6 +59,26 @@ class TestPrintingGraphics : public QObject
     Q_OBJECT
 
 private slots:
+    // Texts holding characters whose width depends on where they stand are measured
+    // whole; a character beyond the first plane is one character, not two halves.
+    void measuresAloneTellsPositionDependentCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("alone");
+        QTest::newRow("plain") << QStringLiteral("porridge") << true;
+        QTest::newRow("emoji") << QStringLiteral("bear \U0001F43B") << true;
+        QTest::newRow("tab") << QStringLiteral("a\tb") << false;
+        QTest::newRow("soft hyphen") << QStringLiteral("por\u00ADridge") << false;
+        QTest::newRow("astral format character") << QStringLiteral("a\U000E0001") << false;
+        QTest::newRow("lone high surrogate") << QString(QChar(0xD83D)) << true;
+    }
+    void measuresAloneTellsPositionDependentCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, alone);
+        QCOMPARE(PrintGraphics::MeasuresAlone(text), alone);
+    }
+
     // One context measures texts in many states, back and forth; each answer is what a
     // fresh context in that state gives.
     void measuresInTheStateInForce()
