@@ -38,7 +38,7 @@ bool extract(const QString &markdown, const QString &folder, QString *outMarkdow
              QVector<ManualFigure> *figures, QString *error)
 {
     static const QRegularExpression line(
-        QStringLiteral("^\\s*!\\[((?:[^\\]\\\\]|\\\\.)*)\\]\\(\\s*([A-Za-z0-9_-]+)(?:\\.png)?(?:\\s+\"(\\d{1,3})%\")?\\s*\\)\\s*$"));
+        QStringLiteral("^!\\[((?:[^\\]\\\\]|\\\\.)*)\\]\\(\\s*([A-Za-z0-9_-]+)(?:\\.png)?(?:\\s+\"(\\d{1,3})%\")?\\s*\\)\\s*$"));
     static const QRegularExpression inline_(QStringLiteral("!\\[[^\\]]*\\]\\("));
 
     QStringList lines = markdown.split(QLatin1Char('\n'));

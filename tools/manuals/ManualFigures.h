@@ -4,13 +4,14 @@
 #include <QString>
 #include <QVector>
 
-// The pictures of a manual. A picture stands on a line of its own:
+// The pictures of a manual. A picture stands on a line of its own, from its first
+// column:
 //
 //   ![The main window](main-window)
 //   ![Page 1 of a Style One worksheet](worksheet-01 "60%")
 //
-// The name is a picture in the pictures folder ("<name>.png"), the text in brackets its
-// caption; the optional "N%" keeps it within that part of the page width. A picture
+// The name is a picture in the pictures folder ("<name>.png"), the text in brackets
+// its caption; the optional "N%" keeps it within that part of the page width. A picture
 // is drawn at its own size (from the resolution stored in the file) and never wider
 // than the page or taller than most of it.
 struct ManualFigure

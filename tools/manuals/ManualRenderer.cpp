@@ -238,10 +238,18 @@ void keepTogether(QTextDocument &doc, const Page &page)
             const int bottomPage = int(std::floor((rect.bottom() - 1) / pageHeight));
             bool move = topPage != bottomPage;
             if (!figure && !move) {
+                // Room for a few lines, or for the picture that follows the heading
+                // directly or after one paragraph, as far as a page can hold it.
                 qreal needed = minimumRoom;
                 const QTextBlock next = block.next();
+                QTextBlock picture;
                 if (next.isValid() && next.blockFormat().boolProperty(kFigureProperty))
-                    needed = std::max(needed, std::min(layout->blockBoundingRect(next).height(),
+                    picture = next;
+                else if (next.isValid() && next.blockFormat().headingLevel() == 0 && next.next().isValid()
+                         && next.next().blockFormat().boolProperty(kFigureProperty))
+                    picture = next.next();
+                if (picture.isValid())
+                    needed = std::max(needed, std::min(layout->blockBoundingRect(picture).bottom() - rect.bottom(),
                                                        pageHeight - rect.height()));
                 move = (bottomPage + 1) * pageHeight - rect.bottom() < needed;
             }
