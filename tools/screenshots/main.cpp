@@ -26,7 +26,7 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <memory>
+#include <cstdlib>
 
 namespace {
 
@@ -36,6 +36,11 @@ namespace {
 const char kScreen[] = R"({"synchronousWindowSystemEvents": true, "windowFrameMargins": false,
   "screens": [{"name": "shots", "x": 0, "y": 0, "width": 1100, "height": 900,
                "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})";
+
+// The whole run takes a few seconds. A window that waits for an answer nobody gives
+// (a modal dialog outside the UI services) would stop the build for ever: the run
+// ends with an error instead.
+constexpr int kWatchdogMs = 120000;
 
 // A worksheet page: a Letter sheet at 150 dots per inch.
 const QSize kPagePixels(1275, 1650);
@@ -206,6 +211,20 @@ int main(int argc, char *argv[])
         written << name;
         return true;
     };
+
+    // Timers run inside a modal dialog's own event loop too, so this fires there.
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    const QString homePath = home.path();
+    QObject::connect(&watchdog, &QTimer::timeout, [homePath] {
+        QWidget *modal = QApplication::activeModalWidget();
+        std::fprintf(stderr, "oblenta_screenshots: a window waited for an answer (%s); stopped\n",
+                     modal ? qPrintable(modal->windowTitle()) : "no modal window");
+        std::fflush(stderr);
+        QDir(homePath).removeRecursively();
+        std::_Exit(1);
+    });
+    watchdog.start(kWatchdogMs);
 
     // The program as it starts, without its splash timers: the splash is taken on its own.
     app.BindHandlers();
