@@ -5,7 +5,6 @@
 #include "core/Globals.h"
 #include "editing/ListEditorWindow.h"
 #include "editing/MainWindow.h"
-#include "export/ExportEntryPoints.h"
 #include "export/TextExport.h"
 #include "export/WebPageExport.h"
 

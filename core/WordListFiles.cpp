@@ -47,6 +47,42 @@ bool readFile(const QString &filePath, QByteArray &bytes, ReadResult &result)
     return false;
 }
 
+QString tooManyWordsMessage()
+{
+    return QStringLiteral(" A word list can hold at most %1 words.").arg(kMaxWords);
+}
+
+// Refuses a list longer than the readers accept, so every list written reads back.
+CoreResult checkWordCount(const QStringList &words)
+{
+    if (words.size() <= kMaxWords)
+        return {};
+    return StopResult(CoreResult::Refused,
+                      QStringLiteral("The word list was not saved: it holds %1 words, and a word list can hold "
+                                     "at most %2.")
+                          .arg(words.size())
+                          .arg(kMaxWords));
+}
+
+// The lines of a text whose line ends are line feeds.
+qsizetype lineCount(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    return text.count(QLatin1Char('\n')) + (text.endsWith(QLatin1Char('\n')) ? 0 : 1);
+}
+
+QStringList linesOf(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // The line end of the last line adds no empty word.
+    if (text.endsWith(QLatin1Char('\n')))
+        lines.removeLast();
+    return lines;
+}
+
 } // namespace
 
 QString ReadProblemMessage(const QString &filePath)
@@ -59,6 +95,8 @@ QString ReadProblemMessage(const QString &filePath)
 CoreResult EncodeList(const QStringList &words, QByteArray &out)
 {
     out.clear();
+    if (const CoreResult counted = checkWordCount(words); !counted.ok())
+        return counted;
     QByteArray bytes;
     for (const QString &word : words) {
         const QByteArray text = word.toUtf8();
@@ -83,6 +121,13 @@ ReadResult DecodeList(const QByteArray &bytes)
     const qsizetype n = bytes.size();
     qsizetype pos = 0;
     while (pos < n) {
+        if (result.words.size() == kMaxWords) {
+            // More records follow: far more than any list, refused before they are built.
+            result.words.clear();
+            result.status = CoreResult::OpenFailed;
+            result.styleCode = 0;
+            break;
+        }
         const qsizetype length = quint8(bytes.at(pos));
         if (length > n - pos - 1) {
             // The file ends inside this record: keep what came before it.
@@ -110,14 +155,7 @@ QByteArray EncodeText(const QStringList &words)
 
 QStringList DecodeText(const QByteArray &bytes)
 {
-    const QString text = TextFiles::DecodeIncomingText(bytes);
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(QLatin1Char('\n'));
-    // The line end of the last line adds no empty word.
-    if (text.endsWith(QLatin1Char('\n')))
-        lines.removeLast();
-    return lines;
+    return linesOf(TextFiles::DecodeIncomingText(bytes));
 }
 
 // ---------------------------------------------------------------- files
@@ -133,6 +171,8 @@ CoreResult SaveList(const QString &filePath, const QStringList &words)
 
 CoreResult ExportText(const QString &filePath, const QStringList &words)
 {
+    if (const CoreResult counted = checkWordCount(words); !counted.ok())
+        return counted;
     return writeFile(filePath, EncodeText(words));
 }
 
@@ -143,7 +183,9 @@ ReadResult LoadList(const QString &filePath)
     if (!readFile(filePath, bytes, result))
         return result;
     result = DecodeList(bytes);
-    if (result.status == CoreResult::Damaged) {
+    if (result.status == CoreResult::OpenFailed) {
+        result.message = ReadProblemMessage(filePath) + tooManyWordsMessage();
+    } else if (result.status == CoreResult::Damaged) {
         const qsizetype kept = result.words.size();
         QString what;
         if (kept == 0)
@@ -164,7 +206,15 @@ ReadResult ImportText(const QString &filePath)
     QByteArray bytes;
     if (!readFile(filePath, bytes, result))
         return result;
-    result.words = DecodeText(bytes);
+    const QString text = TextFiles::DecodeIncomingText(bytes);
+    // Counted before the lines are built: a file of line ends is a great many lines.
+    if (lineCount(text) > kMaxWords) {
+        result.status = CoreResult::OpenFailed;
+        result.message = ReadProblemMessage(filePath) + tooManyWordsMessage();
+        result.styleCode = 0;
+        return result;
+    }
+    result.words = linesOf(text);
     return result;
 }
 

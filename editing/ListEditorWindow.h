@@ -50,7 +50,8 @@ public:
     QListWidget *WordListBox = nullptr;      // the list, one word per row
     Toolbar3 *Toolbar31 = nullptr;           // Save | Add Word, Delete Word
 
-    // Shows the window and brings it to the front; the rows stay as they are.
+    // Shows the window, restoring it when minimised, and brings it to the front; the
+    // rows stay as they are.
     void ShowWindow();
     // The words, row 0 first.
     QStringList Rows() const;

@@ -289,6 +289,54 @@ private slots:
         }
     }
 
+    // A small file can announce a great many words: each byte of a file of zero bytes
+    // is an empty word, each line end of a text file a line. Beyond kMaxWords the file
+    // is refused whole, and a list that long is never written.
+    void wordCountLimit_data()
+    {
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<int>("words");
+        QTest::addColumn<bool>("refused");
+        const int max = WordListFiles::kMaxWords;
+        QTest::newRow("list file, most words") << false << max << false;
+        QTest::newRow("list file, one word more") << false << max + 1 << true;
+        QTest::newRow("list file, 16 MiB of zero bytes") << false << int(WordListFiles::kMaxFileBytes) << true;
+        QTest::newRow("text, most lines") << true << max << false;
+        QTest::newRow("text, one line more") << true << max + 1 << true;
+    }
+
+    void wordCountLimit()
+    {
+        QFETCH(bool, text);
+        QFETCH(int, words);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(text ? "many.txt" : "many.lst");
+        writeBytes(path, QByteArray(words, text ? '\n' : '\0'));
+        const WordListFiles::ReadResult read = text ? WordListFiles::ImportText(path) : WordListFiles::LoadList(path);
+        if (refused) {
+            QCOMPARE(read.status, CoreResult::OpenFailed);
+            QVERIFY(read.words.isEmpty());
+            QVERIFY2(read.message.startsWith(QStringLiteral("There were problems reading %1.").arg(QFileInfo(path).fileName())),
+                     qPrintable(read.message));
+            QVERIFY2(read.message.contains(QStringLiteral("32767")), qPrintable(read.message));
+        } else {
+            QCOMPARE(read.status, CoreResult::Ok);
+            QCOMPARE(read.words.size(), qsizetype(words));
+        }
+
+        // The writers refuse a list the readers would refuse, before touching the file.
+        if (words > WordListFiles::kMaxWords + 1)
+            return; // the same limit: its edge is enough
+        const QStringList list(words, QStringLiteral("w"));
+        const QString out = dir.filePath("out");
+        const CoreResult written = text ? WordListFiles::ExportText(out, list) : WordListFiles::SaveList(out, list);
+        QCOMPARE(written.status, refused ? CoreResult::Refused : CoreResult::Ok);
+        QCOMPARE(QFile::exists(out), !refused);
+        if (refused)
+            QVERIFY2(written.message.contains(QStringLiteral("32767")), qPrintable(written.message));
+    }
+
     void damagedFileKeepsCompleteWords_data()
     {
         QTest::addColumn<QByteArray>("bytes");

@@ -8,6 +8,7 @@
 #include "app/FileTypes.h"
 #include "app/MainMenuBar.h"
 #include "app/Toolbar3.h"
+#include "core/WordListFiles.h"
 #include "editing/ListEditorWindow.h"
 #include "resources/pictures/PictureCatalogue.h"
 
@@ -152,6 +153,27 @@ private slots:
         // The next editor starts empty.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(ListEditorWindow::instance()->Rows().isEmpty());
+    }
+
+    // New Custom List and Edit Custom List bring back a minimised editor, rows kept:
+    // a question about its unsaved rows must not go to a window out of sight.
+    void minimisedEditorComesBack()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("a.lst"), QByteArray::fromHex("0161"));
+        ListEditorWindow *e = freshEditor({"old"});
+        e->showMinimized();
+        QVERIFY(e->isMinimized());
+        App::instance()->CustomListsNewList_Action();
+        QVERIFY(!e->isMinimized());
+        QVERIFY(e->isVisible());
+        QCOMPARE(e->Rows(), QStringList{"old"});
+
+        e->showMinimized();
+        services()->openFiles.enqueue(dir.filePath("a.lst"));
+        App::instance()->CustomListsEditList_Action();
+        QVERIFY(!e->isMinimized());
+        QCOMPARE(e->Rows(), QStringList{"a"});
     }
 
     void exportCommandNeedsTheEditor()
@@ -512,6 +534,47 @@ private slots:
         QVERIFY(e->LoadCustomList(dir.filePath("a.lst")));
         QCOMPARE(e->Rows(), QStringList{"a"});
         QVERIFY(services()->messages.isEmpty());
+    }
+
+    // A file of more words than a list holds is refused whole: the rows stay, and the
+    // editor is never filled with a file's worth of empty rows.
+    void overlongListLeavesTheRows_data()
+    {
+        QTest::addColumn<bool>("importing");
+        QTest::newRow("list file") << false;
+        QTest::newRow("text file") << true;
+    }
+
+    void overlongListLeavesTheRows()
+    {
+        QFETCH(bool, importing);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(importing ? "lines.txt" : "zeros.lst");
+        writeFile(source, QByteArray(WordListFiles::kMaxWords + 1, importing ? '\n' : '\0'));
+        ListEditorWindow *e = freshEditor({"kept"});
+        QVERIFY(!(importing ? e->ImportCustomList(source) : e->LoadCustomList(source)));
+        QCOMPARE(e->Rows(), QStringList{"kept"});
+        QCOMPARE(services()->messages.size(), 1);
+        QCOMPARE(services()->messages.first().text, QStringLiteral("There were problems reading ")
+                     + QFileInfo(source).fileName() + ". A word list can hold at most 32767 words.");
+    }
+
+    // A list longer than a list file holds is not exported either: the export could
+    // not be imported again.
+    void overlongListIsNotExported()
+    {
+        QTemporaryDir dir;
+        ListEditorWindow *e = freshEditor();
+        for (int i = 0; i <= WordListFiles::kMaxWords; ++i)
+            e->WordListBox->addItem(QStringLiteral("w"));
+        e->ListModified = true;
+        services()->saveFiles.enqueue(dir.filePath("long.txt"));
+        QVERIFY(!e->ExportList());
+        QVERIFY(!QFile::exists(dir.filePath("long.txt")));
+        QCOMPARE(services()->messages.size(), 1);
+        QVERIFY2(services()->messages.first().text.contains("at most 32767"),
+                 qPrintable(services()->messages.first().text));
+        QVERIFY(e->ListModified);
     }
 
     void damagedListKeepsCompleteWords()
