@@ -31,7 +31,6 @@
 #include <QSaveFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
