@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace WordListFiles {
 
@@ -135,7 +136,10 @@ ReadResult DecodeList(const QByteArray &bytes)
             result.styleCode = 48;
             break;
         }
-        result.words.append(QString::fromUtf8(bytes.constData() + pos + 1, length));
+        // A byte-order mark at the start of a word is part of the word (QString::fromUtf8
+        // would drop it, and the saved word would no longer match the passage).
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        result.words.append(utf8.decode(QByteArrayView(bytes.constData() + pos + 1, length)));
         pos += 1 + length;
     }
     return result;

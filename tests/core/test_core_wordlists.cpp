@@ -76,6 +76,9 @@ private slots:
                                            << hex("03e78cab04f09f9088");
         QTest::newRow("blanks kept") << QStringList{" a b "} << hex("052061206220");
         QTest::newRow("255 bytes") << QStringList{QString(255, u'x')} << (hex("ff") + QByteArray(255, 'x'));
+        // A word of a passage may start with U+FEFF; it must still match after reopening.
+        QTest::newRow("byte-order mark starting a word")
+            << QStringList{QStringLiteral("\uFEFFcat"), QStringLiteral("\uFEFF")} << hex("06efbbbf63617403efbbbf");
     }
 
     void encodeList()
