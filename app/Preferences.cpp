@@ -1,6 +1,7 @@
 #include "app/Preferences.h"
 
 #include "app/App.h"
+#include "app/PreferencesText.h"
 #include "app/UiServices.h"
 #include "core/Globals.h"
 #include "editing/MainWindow.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QPlainTextEdit>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableView>
@@ -51,37 +51,9 @@ QString GetPreferenceFolder()
     return QDir(folder).filePath(FileName());
 }
 
-int64_t LineToInteger(const QString &line)
-{
-    static const QRegularExpression number(
-        QStringLiteral("^\\s*([+-]?(?:\\d+(?:\\.\\d*)?|\\.\\d+)(?:[eE][+-]?\\d+)?)"));
-    const QRegularExpressionMatch m = number.match(line);
-    if (!m.hasMatch())
-        return 0;
-    const double v = std::trunc(m.captured(1).toDouble());
-    if (!std::isfinite(v))
-        return 0;
-    if (v >= 9.2e18)
-        return INT64_C(9200000000000000000);
-    if (v <= -9.2e18)
-        return -INT64_C(9200000000000000000);
-    return static_cast<int64_t>(v);
-}
-
 void LoadPreferences(QTextStream &in)
 {
-    auto next = [&in]() { return in.atEnd() ? QString() : in.readLine(); };
-    for (int k = 0; k < 3; ++k) {
-        Globals::TextSize[k] = LineToInteger(next());
-        Globals::TextFont[k] = next();
-        Globals::TextBold[k] = Globals::String2Boolean(next());
-        Globals::TextItalic[k] = Globals::String2Boolean(next());
-        Globals::TextUnderline[k] = Globals::String2Boolean(next());
-    }
-    Globals::TextTabCount = LineToInteger(next());
-    Globals::UseDefaultInstructions = Globals::String2Boolean(next());
-    Printing::PrintSetupString = in.readAll();
-
+    PreferencesText::Read(in.readAll());
     if (Globals::TextFont[0].isEmpty())
         return;
     defaultfont = Globals::TextFont[0];
@@ -93,15 +65,7 @@ void SavePreferences(QTextStream &out)
 {
     Globals::TextFont[0] = defaultfont;
     Globals::TextSize[0] = defaultfontsize;
-    for (int k = 0; k < 3; ++k) {
-        out << Globals::TextSize[k] << '\n'
-            << Globals::TextFont[k] << '\n'
-            << Globals::Boolean2String(Globals::TextBold[k]) << '\n'
-            << Globals::Boolean2String(Globals::TextItalic[k]) << '\n'
-            << Globals::Boolean2String(Globals::TextUnderline[k]) << '\n';
-    }
-    out << Globals::TextTabCount << '\n' << Globals::Boolean2String(Globals::UseDefaultInstructions) << '\n';
-    out << Printing::PrintSetupString;
+    out << PreferencesText::Text();
 }
 
 QByteArray PreferencesBytes()

@@ -8,7 +8,8 @@ class QTextStream;
 // The program's settings kept from one run to the next in the file
 // "Oblenta Preferences4" in the user's preferences folder: 17 lines (five per
 // worksheet text style, the word-list column count, the default-instructions flag),
-// then the page-setup text to the end of the file. UTF-8, lines end with LF.
+// then the page-setup text to the end of the file. UTF-8; written with LF line ends,
+// read with LF, CRLF or CR (PreferencesText).
 //
 // The screen font (passage view and word list of the main window) has no line of
 // its own: it is stored as text style 0.
@@ -25,8 +26,9 @@ QString GetPreferenceFolder();
 
 // Start-up: reads the file, or applies the defaults and writes a new file.
 void InitPreferences();
-// Reads a whole preferences file from the stream (see the file layout above).
-// Values are stored as read; a missing line reads as empty text.
+// Reads a whole preferences file from the stream (PreferencesText::Read: lines end
+// in LF, CRLF or CR), then puts the screen font on the main window when style 0
+// names a font.
 void LoadPreferences(QTextStream &in);
 // Writes the whole file to the stream, after copying the screen font into style 0.
 void SavePreferences(QTextStream &out);
@@ -47,9 +49,5 @@ void ApplyScreenFont();
 // The point sizes ApplyScreenFont uses for a stored screen-font size.
 int PassageFontSize(int64_t stored);
 int WordListFontSize(int64_t stored);
-
-// A line read as a number: its leading decimal number, cut toward zero ("14.7" is
-// 14, letters are 0), kept within the 64-bit range.
-int64_t LineToInteger(const QString &line);
 
 } // namespace Preferences

@@ -5,6 +5,7 @@
 #include "core/JpegCodec.h"
 
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <cmath>
 
@@ -25,7 +26,10 @@ QString tokenFromBytes(const QByteArray &bytes)
 {
     if (bytes == ClozeDocument::LineBreakMarker().toLatin1())
         return kEndOfLine;
-    return QString::fromUtf8(bytes);
+    // A byte-order mark at the start of a token is part of the token (QString::fromUtf8
+    // would drop it, and a saved word would not read back the same).
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
 }
 
 QString shortForm(const QString &token)
@@ -267,6 +271,11 @@ LoadResult Decode(const QByteArray &bytes, ClozeDataClass &passage, HeaderRule r
         QByteArray jpeg;
         if (!in.getBytes(qsizetype(n), jpeg))
             return damaged(passage);
+        // The picture is the last field: anything after it is damage too.
+        if (!in.atEnd())
+            return damaged(passage);
+        // Damaged picture bytes leave the document without a picture, as bytes that
+        // give no picture at all do: the passage is whole and is kept.
         if (n > 0)
             result.picture = JpegCodec::Decode(jpeg);
     }

@@ -77,12 +77,14 @@ enum class HeaderRule {
 //                 stored, not recomputed), flags and positions; TaggedWords is
 //                 rebuilt; SelectedWordCount counts the true flags; the player
 //                 options are the stored ones. `picture` is the stored picture, or
-//                 null (no picture, length 0, or bytes that give no picture).
+//                 null (no picture, length 0, or picture bytes that give no whole
+//                 picture: see JpegCodec::Decode).
 //   WrongVersion: the passage is left as handed over (apart from SelectedWordCount).
 //   Damaged:      any count, length or position that does not fit the bytes present
 //                 or the passage (negative or oversized counts, positions outside
 //                 1..T or not increasing, a file ending inside a field, a picture
-//                 length beyond the end): the passage's tokens and counts are emptied
+//                 length beyond the end, bytes after the picture): the passage's
+//                 tokens and counts are emptied
 //                 (ClozeDataClass::ClearTokens); its player options are left as
 //                 they were handed over.
 // Everything is checked before it is used; nothing is half read.

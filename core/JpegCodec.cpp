@@ -45,6 +45,18 @@ QByteArray Encode(const QImage &picture)
     return out;
 }
 
+namespace {
+
+// True when a picture of width x height may be decoded from byteCount bytes of JPEG
+// data.
+bool dataCanHold(qint64 width, qint64 height, qint64 byteCount)
+{
+    return width > 0 && height > 0 && width * height <= kMaxPixels
+        && width * height <= byteCount * kMaxPixelsPerByte;
+}
+
+} // namespace
+
 QImage Decode(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
@@ -57,22 +69,24 @@ QImage Decode(const QByteArray &bytes)
     auto *src = reinterpret_cast<unsigned char *>(const_cast<char *>(bytes.constData()));
     const auto srcSize = static_cast<unsigned long>(bytes.size());
     int width = 0, height = 0, subsamp = 0, colorspace = 0;
-    // Damaged data is decoded as far as it goes: with a sound header the picture is
-    // kept even when decoding stops early (a warning or an error in the compressed
-    // data), with what was decoded up to there. A progressive picture with an absurd
-    // number of scans is stopped rather than decoded for minutes.
-    const int flags = TJFLAG_ACCURATEDCT | TJFLAG_LIMITSCANS;
+    // The decoding work stays in proportion to the bytes present: a header that
+    // declares more picture than the data can hold is refused before anything is
+    // allocated, and decoding stops at the first complaint about missing or corrupt
+    // data instead of filling the rest of the declared picture from nothing. Such a
+    // picture is damaged and gives no picture at all, never a part of one. A
+    // progressive picture with an absurd number of scans is stopped likewise.
+    const int flags = TJFLAG_ACCURATEDCT | TJFLAG_LIMITSCANS | TJFLAG_STOPONWARNING;
     if (tjDecompressHeader3(handle, src, srcSize, &width, &height, &subsamp, &colorspace) == 0
-        && width > 0 && height > 0 && qint64(width) * height <= kMaxPixels) {
+        && dataCanHold(width, height, bytes.size())) {
         if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK) {
             // The library gives no RGB for four-colour pictures: take the inks and
             // convert them. Such files store inverted values (255 = no ink), so
             // R = C * K / 255 and likewise for G and B.
             QImage image(width, height, QImage::Format_RGB32); // four bytes a pixel
-            if (!image.isNull()) {
-                image.fill(Qt::white); // all bytes 255: undecoded parts carry no ink
-                (void)tjDecompress2(handle, src, srcSize, image.bits(), width,
-                                    int(image.bytesPerLine()), height, TJPF_CMYK, flags);
+            if (!image.isNull()
+                && tjDecompress2(handle, src, srcSize, image.bits(), width,
+                                 int(image.bytesPerLine()), height, TJPF_CMYK, flags)
+                    == 0) {
                 // In place: each pixel's four ink bytes become its colour.
                 for (int y = 0; y < height; ++y) {
                     uchar *line = image.scanLine(y);
@@ -89,14 +103,11 @@ QImage Decode(const QByteArray &bytes)
             }
         } else {
             QImage image(width, height, QImage::Format_RGB888);
-            if (!image.isNull()) {
-                // Start from white, so the part of a damaged picture that cannot be
-                // decoded shows as white rather than as noise.
-                image.fill(Qt::white);
-                (void)tjDecompress2(handle, src, srcSize, image.bits(), width,
-                                    int(image.bytesPerLine()), height, TJPF_RGB, flags);
+            if (!image.isNull()
+                && tjDecompress2(handle, src, srcSize, image.bits(), width,
+                                 int(image.bytesPerLine()), height, TJPF_RGB, flags)
+                    == 0)
                 result = image;
-            }
         }
     }
     tjDestroy(handle);

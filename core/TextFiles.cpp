@@ -32,18 +32,24 @@ QString DecodeIncomingText(const QByteArray &bytes)
     return NormalizeIncomingText(QString::fromUtf8(bytes));
 }
 
+CoreResult Decode(const QByteArray &bytes, ClozeDataClass &passage)
+{
+    passage.ClearTokens();
+    Tokenizer::ParseText(passage, DecodeIncomingText(bytes));
+    return {};
+}
+
 CoreResult LoadText(const QString &filePath, ClozeDataClass &passage)
 {
     passage.ClearTokens();
     QByteArray bytes;
-    CoreResult result;
     if (FileReading::ReadWholeFile(filePath, bytes) != FileReading::Status::Ok) {
+        CoreResult result;
         result.status = CoreResult::OpenFailed;
         result.styleCode = 0;
         return result;
     }
-    Tokenizer::ParseText(passage, DecodeIncomingText(bytes));
-    return result;
+    return Decode(bytes, passage);
 }
 
 } // namespace TextFiles

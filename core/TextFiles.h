@@ -36,4 +36,9 @@ QString NormalizeIncomingText(const QString &text);
 // An empty file gives an empty passage and still counts as Ok.
 CoreResult LoadText(const QString &filePath, ClozeDataClass &passage);
 
+// What LoadText does with the bytes once the file is read: empties the tokens and
+// counts (keeping the player options), decodes the bytes with DecodeIncomingText and
+// tokenizes them. Always Ok.
+CoreResult Decode(const QByteArray &bytes, ClozeDataClass &passage);
+
 } // namespace TextFiles

@@ -1,9 +1,11 @@
 #include "core/WordListFiles.h"
 
 #include "core/FileReading.h"
+#include "core/TextFiles.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace WordListFiles {
 
@@ -46,6 +48,42 @@ bool readFile(const QString &filePath, QByteArray &bytes, ReadResult &result)
     return false;
 }
 
+QString tooManyWordsMessage()
+{
+    return QStringLiteral(" A word list can hold at most %1 words.").arg(kMaxWords);
+}
+
+// Refuses a list longer than the readers accept, so every list written reads back.
+CoreResult checkWordCount(const QStringList &words)
+{
+    if (words.size() <= kMaxWords)
+        return {};
+    return StopResult(CoreResult::Refused,
+                      QStringLiteral("The word list was not saved: it holds %1 words, and a word list can hold "
+                                     "at most %2.")
+                          .arg(words.size())
+                          .arg(kMaxWords));
+}
+
+// The lines of a text whose line ends are line feeds.
+qsizetype lineCount(const QString &text)
+{
+    if (text.isEmpty())
+        return 0;
+    return text.count(QLatin1Char('\n')) + (text.endsWith(QLatin1Char('\n')) ? 0 : 1);
+}
+
+QStringList linesOf(const QString &text)
+{
+    if (text.isEmpty())
+        return {};
+    QStringList lines = text.split(QLatin1Char('\n'));
+    // The line end of the last line adds no empty word.
+    if (text.endsWith(QLatin1Char('\n')))
+        lines.removeLast();
+    return lines;
+}
+
 } // namespace
 
 QString ReadProblemMessage(const QString &filePath)
@@ -58,6 +96,8 @@ QString ReadProblemMessage(const QString &filePath)
 CoreResult EncodeList(const QStringList &words, QByteArray &out)
 {
     out.clear();
+    if (const CoreResult counted = checkWordCount(words); !counted.ok())
+        return counted;
     QByteArray bytes;
     for (const QString &word : words) {
         const QByteArray text = word.toUtf8();
@@ -82,6 +122,13 @@ ReadResult DecodeList(const QByteArray &bytes)
     const qsizetype n = bytes.size();
     qsizetype pos = 0;
     while (pos < n) {
+        if (result.words.size() == kMaxWords) {
+            // More records follow: far more than any list, refused before they are built.
+            result.words.clear();
+            result.status = CoreResult::OpenFailed;
+            result.styleCode = 0;
+            break;
+        }
         const qsizetype length = quint8(bytes.at(pos));
         if (length > n - pos - 1) {
             // The file ends inside this record: keep what came before it.
@@ -89,7 +136,10 @@ ReadResult DecodeList(const QByteArray &bytes)
             result.styleCode = 48;
             break;
         }
-        result.words.append(QString::fromUtf8(bytes.constData() + pos + 1, length));
+        // A byte-order mark at the start of a word is part of the word (QString::fromUtf8
+        // would drop it, and the saved word would no longer match the passage).
+        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        result.words.append(utf8.decode(QByteArrayView(bytes.constData() + pos + 1, length)));
         pos += 1 + length;
     }
     return result;
@@ -107,6 +157,11 @@ QByteArray EncodeText(const QStringList &words)
     return out;
 }
 
+QStringList DecodeText(const QByteArray &bytes)
+{
+    return linesOf(TextFiles::DecodeIncomingText(bytes));
+}
+
 // ---------------------------------------------------------------- files
 
 CoreResult SaveList(const QString &filePath, const QStringList &words)
@@ -120,6 +175,8 @@ CoreResult SaveList(const QString &filePath, const QStringList &words)
 
 CoreResult ExportText(const QString &filePath, const QStringList &words)
 {
+    if (const CoreResult counted = checkWordCount(words); !counted.ok())
+        return counted;
     return writeFile(filePath, EncodeText(words));
 }
 
@@ -130,7 +187,9 @@ ReadResult LoadList(const QString &filePath)
     if (!readFile(filePath, bytes, result))
         return result;
     result = DecodeList(bytes);
-    if (result.status == CoreResult::Damaged) {
+    if (result.status == CoreResult::OpenFailed) {
+        result.message = ReadProblemMessage(filePath) + tooManyWordsMessage();
+    } else if (result.status == CoreResult::Damaged) {
         const qsizetype kept = result.words.size();
         QString what;
         if (kept == 0)
@@ -142,6 +201,24 @@ ReadResult LoadList(const QString &filePath)
                        .arg(kept);
         result.message = ReadProblemMessage(filePath) + what;
     }
+    return result;
+}
+
+ReadResult ImportText(const QString &filePath)
+{
+    ReadResult result;
+    QByteArray bytes;
+    if (!readFile(filePath, bytes, result))
+        return result;
+    const QString text = TextFiles::DecodeIncomingText(bytes);
+    // Counted before the lines are built: a file of line ends is a great many lines.
+    if (lineCount(text) > kMaxWords) {
+        result.status = CoreResult::OpenFailed;
+        result.message = ReadProblemMessage(filePath) + tooManyWordsMessage();
+        result.styleCode = 0;
+        return result;
+    }
+    result.words = linesOf(text);
     return result;
 }
 

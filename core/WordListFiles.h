@@ -15,8 +15,9 @@
 //
 // Each form has one codec (bytes from a list and a list from bytes) and the file
 // functions around it. Every reader treats its input as hostile: only regular files
-// are read, a file larger than kMaxFileBytes is refused unread, and bytes that are not
-// valid UTF-8 read as replacement characters.
+// are read, a file larger than kMaxFileBytes is refused unread, a file of more than
+// kMaxWords words is refused without building them, and bytes that are not valid
+// UTF-8 read as replacement characters.
 namespace WordListFiles {
 
 // The longest word a record can hold, in UTF-8 bytes.
@@ -24,11 +25,17 @@ constexpr int kMaxWordBytes = 255;
 // The largest file either reader accepts: far more than any teacher's list (a
 // passage holds at most 32767 words, and 32767 records of 255 bytes are 8 MiB).
 constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+// The most words a list holds. A small file can still announce millions of words (a
+// file of zero bytes is a list of empty words): beyond this a file is refused, so a
+// hostile list cannot fill the editor for minutes. As many words as a passage holds
+// tokens; the writers refuse a longer list, so every list they write reads back.
+constexpr int kMaxWords = 32767;
 
 // What a reader hands back: the words read, in file order.
 //   Ok:         every word of the file.
-//   OpenFailed: missing, unreadable, not a regular file, or too large; `words` is
-//               empty and `message` says which file could not be read.
+//   OpenFailed: missing, unreadable, not a regular file, too large, or more than
+//               kMaxWords words; `words` is empty and `message` says which file
+//               could not be read.
 //   Damaged:    (word-list files only) the last record announces more bytes than the
 //               file still holds; `words` holds every complete record before it and
 //               `message` reports the damage.
@@ -40,13 +47,15 @@ struct ReadResult : CoreResult
 // ---------------------------------------------------------------- word-list file
 
 // Builds the records of a list. Refuses, with status Refused and a message naming
-// the word, when a word takes more than kMaxWordBytes bytes in UTF-8; `out` is then
+// the word, when a word takes more than kMaxWordBytes bytes in UTF-8, and with a
+// message that says so when the list has more than kMaxWords words; `out` is then
 // empty. A word is never cut: a shortened word would no longer match the passage.
 CoreResult EncodeList(const QStringList &words, QByteArray &out);
 
 // Reads records from the start to the end of the bytes. A record of length 0 is an
 // empty word. A last record that runs past the end gives Damaged (message empty: the
-// file reader names the file) with the complete records before it.
+// file reader names the file) with the complete records before it. More than
+// kMaxWords records give OpenFailed with no words (message empty as well).
 ReadResult DecodeList(const QByteArray &bytes);
 
 // ---------------------------------------------------------------- plain text
@@ -54,6 +63,11 @@ ReadResult DecodeList(const QByteArray &bytes);
 // One line per word, each line ended by a line feed (the last one too); no
 // byte-order mark. An empty list gives no bytes.
 QByteArray EncodeText(const QStringList &words);
+
+// Lines of UTF-8 text: CR, LF and CRLF all end a line, a leading byte-order mark is
+// dropped, a line end at the very end adds no empty word, and a last line without a
+// line end is still a word. Empty lines are empty words.
+QStringList DecodeText(const QByteArray &bytes);
 
 // ---------------------------------------------------------------- files
 
@@ -63,12 +77,17 @@ QByteArray EncodeText(const QStringList &words);
 // the old file is whole.
 CoreResult SaveList(const QString &filePath, const QStringList &words);
 
-// Writes the list as plain text through QSaveFile. WriteFailed as for SaveList.
+// Writes the list as plain text through QSaveFile. Refused (message says why) for a
+// list of more than kMaxWords words; WriteFailed as for SaveList.
 CoreResult ExportText(const QString &filePath, const QStringList &words);
 
 // Reads a word-list file. OpenFailed and Damaged come with a message that names the
-// file ("There were problems reading <name>." and, for damage, what was kept).
+// file ("There were problems reading <name>." and, for damage or too many words,
+// what went wrong).
 ReadResult LoadList(const QString &filePath);
+
+// Reads a plain-text word list. OpenFailed as for LoadList; never Damaged.
+ReadResult ImportText(const QString &filePath);
 
 // "There were problems reading " + the file's name + "."
 QString ReadProblemMessage(const QString &filePath);

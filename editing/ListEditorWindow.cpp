@@ -308,6 +308,10 @@ void ListEditorWindow::closeEvent(QCloseEvent *event)
 
 void ListEditorWindow::ShowWindow()
 {
+    // A minimised editor comes back as it was: what follows (a load and its question
+    // about unsaved rows) must happen in sight.
+    if (isMinimized())
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();
@@ -493,7 +497,12 @@ bool ListEditorWindow::ExportList()
                                      QStringLiteral("New list.txt"), FilterOf(FileTypes::Text()));
     if (file.isEmpty())
         return false;
-    if (!WordListFiles::ExportText(file, Rows()).ok()) {
+    const CoreResult result = WordListFiles::ExportText(file, Rows());
+    if (result.status == CoreResult::Refused) {
+        ui.message(this, result.message, result.styleCode);
+        return false;
+    }
+    if (!result.ok()) {
         ui.message(this, AppTexts::kFileSaveProb(), 0);
         return false;
     }
@@ -505,6 +514,11 @@ bool ListEditorWindow::ExportList()
 bool ListEditorWindow::LoadCustomList(const QString &file)
 {
     return ReplaceRows(WordListFiles::LoadList(file));
+}
+
+bool ListEditorWindow::ImportCustomList(const QString &file)
+{
+    return ReplaceRows(WordListFiles::ImportText(file));
 }
 
 bool ListEditorWindow::ReplaceRows(const WordListFiles::ReadResult &read)

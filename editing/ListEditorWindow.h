@@ -50,7 +50,8 @@ public:
     QListWidget *WordListBox = nullptr;      // the list, one word per row
     Toolbar3 *Toolbar31 = nullptr;           // Save | Add Word, Delete Word
 
-    // Shows the window and brings it to the front; the rows stay as they are.
+    // Shows the window, restoring it when minimised, and brings it to the front; the
+    // rows stay as they are.
     void ShowWindow();
     // The words, row 0 first.
     QStringList Rows() const;
@@ -65,12 +66,13 @@ public:
     // Asks for a file name and writes the rows as plain text, one word per line.
     // True when written; otherwise the list stays marked as changed.
     bool ExportList();
-    // Replace the rows with the words of a word-list file. A file that cannot be
-    // read is reported and leaves the rows as they were; unsaved changes are asked
-    // about first (Cancel, or a save that does not happen, leaves them as they were
-    // too). A damaged file gives the complete words before the damage and a message.
-    // True when the rows were replaced.
+    // Replace the rows with the words of a word-list file or the lines of a text
+    // file. A file that cannot be read is reported and leaves the rows as they were;
+    // unsaved changes are asked about first (Cancel, or a save that does not
+    // happen, leaves them as they were too). A damaged list file gives the complete
+    // words before the damage and a message. True when the rows were replaced.
     bool LoadCustomList(const QString &file);
+    bool ImportCustomList(const QString &file);
 
     // Puts icon set 0 (classic) or 1 (newer) on the three buttons; any other
     // number changes nothing.

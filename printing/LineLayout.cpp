@@ -16,6 +16,10 @@ namespace {
 
 const QString kBlank = QStringLiteral(" ");
 
+// How far the sum of a line's widths must stay from the wrap width for the line to be
+// judged without measuring it whole: far more than the rounding of adding up doubles.
+constexpr double kMeasureSlack = 0.5;
+
 // Draws a piece at x with the given underline and returns the new whole-number x:
 // the end of the piece rounded to the nearest point. Cutting the fraction off instead
 // would take up to a point from every word's blank (on A4, where a 12-point body
@@ -108,22 +112,37 @@ void CreateLine(PrintGraphics &g, int64_t width, int64_t &index, QString &line)
     if (index < 1)
         index = 1;
     const int64_t start = index;
+    // The line as built is measured as a whole only when it ends within a point or so
+    // of the wrap width. Otherwise its width is the sum of its tokens' and blanks'
+    // widths, which for ordinary text is exactly what measuring it gives; from a token
+    // whose width may depend on where it stands on, every step measures the whole line.
+    double sum = 0.0;
+    bool additive = true;
     while (index <= upper) {
-        const QString before = line;
-        line += BodyTextWords[qsizetype(index)];
+        const QString &token = BodyTextWords[qsizetype(index)];
+        const qsizetype before = line.size();
+        line += token;
         const bool glued = index < upper && Globals::IsTrailingPunctuation(BodyTextWords[qsizetype(index + 1)]);
         if (!glued)
             line += kBlank;
-        const int64_t w = Trunc(g.TextWidth(line));
-        if (width < w && index > start) {
+        additive = additive && PrintGraphics::MeasuresAlone(token);
+        sum += g.TextWidth(token) + (glued ? 0.0 : g.TextWidth(kBlank));
+        bool over;
+        if (additive && sum + kMeasureSlack <= double(width))
+            over = false;
+        else if (additive && sum - kMeasureSlack >= double(width) + 1.0)
+            over = true;
+        else
+            over = width < Trunc(g.TextWidth(line));
+        if (over && index > start) {
             // The token overflowed: the line is the text built before it.
-            line = before;
+            line.truncate(before);
             return;
         }
-        const bool lineBreak = IsLineBreak(BodyTextWords[qsizetype(index)]);
+        const bool lineBreak = IsLineBreak(token);
         ++index;
         // A token wider than the whole line is the line by itself.
-        if (lineBreak || width < w)
+        if (lineBreak || over)
             return;
     }
 }

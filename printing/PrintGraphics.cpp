@@ -3,8 +3,10 @@
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPen>
+#include <QTextLayout>
 
 #include <cmath>
 #include <mutex>
@@ -14,6 +16,13 @@ namespace {
 // Text is measured at this resolution and converted to points, whatever the device.
 constexpr double kReferenceDpi = 1200.0;
 constexpr double kRefScale = kReferenceDpi / 72.0; // reference pixels per point
+
+// Bounds of what a context keeps: text formats, and measured texts per format (as
+// many as a passage has tokens; texts longer than a word or two, such as whole lines,
+// are measured afresh each time).
+constexpr size_t kMaxFormats = 64;
+constexpr qsizetype kMaxMeasuredTexts = 32768;
+constexpr qsizetype kMaxMeasuredLength = 64;
 
 const QPaintDevice *referenceDevice()
 {
@@ -138,38 +147,85 @@ void PrintGraphics::setupPainter()
     m_clip = paint;
     m_painter->setClipRect(m_clip);
     m_painter->setRenderHint(QPainter::Antialiasing, true);
+    m_points = m_painter->worldTransform();
+    m_textMapping = false;
+    // Whatever the device did to the painter's state, the next text sets its font
+    // and pen again.
+    m_painterFormat = nullptr;
+    m_penSet = false;
 }
 
-const QFontMetricsF &PrintGraphics::metrics()
+// The format of the current text state, made the first time it is asked for.
+PrintGraphics::Format &PrintGraphics::format()
 {
-    if (!m_metrics || m_mFont != TextFont || m_mSize != TextSize || m_mBold != Bold || m_mItalic != Italic
-        || m_mUnderline != Underline) {
-        m_metrics = std::make_unique<QFontMetricsF>(MakeFont(TextFont, TextSize, Bold, Italic, Underline),
-                                                    referenceDevice());
-        m_mFont = TextFont;
-        m_mSize = TextSize;
-        m_mBold = Bold;
-        m_mItalic = Italic;
-        m_mUnderline = Underline;
+    const auto current = [this](const Format &f) {
+        return f.size == TextSize && f.bold == Bold && f.italic == Italic && f.underline == Underline
+            && f.font == TextFont;
+    };
+    if (m_format && current(*m_format))
+        return *m_format;
+    for (const auto &f : m_formats) {
+        if (current(*f)) {
+            m_format = f.get();
+            return *m_format;
+        }
     }
-    return *m_metrics;
+    if (m_formats.size() >= kMaxFormats) {
+        m_formats.clear();
+        m_painterFormat = nullptr;
+    }
+    auto f = std::make_unique<Format>();
+    f->font = TextFont;
+    f->size = TextSize;
+    f->bold = Bold;
+    f->italic = Italic;
+    f->underline = Underline;
+    f->metrics = std::make_unique<QFontMetricsF>(MakeFont(TextFont, TextSize, Bold, Italic, Underline),
+                                                 referenceDevice());
+    m_formats.push_back(std::move(f));
+    m_format = m_formats.back().get();
+    return *m_format;
 }
 
 double PrintGraphics::TextWidth(const QString &text)
 {
     if (text.isEmpty())
         return 0.0;
-    return metrics().horizontalAdvance(text) / kRefScale;
+    Format &f = format();
+    if (text.size() > kMaxMeasuredLength)
+        return f.metrics->horizontalAdvance(text) / kRefScale;
+    const auto known = f.widths.constFind(text);
+    if (known != f.widths.constEnd())
+        return *known;
+    if (f.widths.size() >= kMaxMeasuredTexts)
+        f.widths.clear();
+    const double w = f.metrics->horizontalAdvance(text) / kRefScale;
+    f.widths.insert(text, w);
+    return w;
 }
 
 double PrintGraphics::TextHeight(const QString &text, double wrapWidth)
 {
-    const QFontMetricsF &fm = metrics();
+    Format &f = format();
     if (text.isEmpty())
         return 0.0;
     const double w = wrapWidth > 0 ? wrapWidth * kRefScale : 1e9;
-    const QRectF r = fm.boundingRect(QRectF(0, 0, w, 1e9), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text);
-    return r.height() / kRefScale;
+    QString key;
+    if (text.size() <= kMaxMeasuredLength) {
+        key = QString::number(w, 'g', 17) + QLatin1Char('\n') + text;
+        const auto known = f.heights.constFind(key);
+        if (known != f.heights.constEnd())
+            return *known;
+    }
+    const QRectF r = f.metrics->boundingRect(QRectF(0, 0, w, 1e9), Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop,
+                                             text);
+    const double h = r.height() / kRefScale;
+    if (!key.isEmpty()) {
+        if (f.heights.size() >= kMaxMeasuredTexts)
+            f.heights.clear();
+        f.heights.insert(key, h);
+    }
+    return h;
 }
 
 double PrintGraphics::TextAscent()
@@ -186,15 +242,59 @@ bool PrintGraphics::ready()
     return m_active && m_painter->isActive();
 }
 
-void PrintGraphics::applyFont()
+// Text is drawn in reference pixels (the resolution it is measured at), so glyph
+// advances come out as measured whatever the device: the painter turns point sizes
+// into device pixels at the device resolution, and the text's mapping scales by
+// 1/kRefScale on top of the points-to-pixels mapping.
+//
+// On a painter of our own (a device's) the text's mapping, font and pen stay in force
+// after the text: the next text changes only what differs (the position, and the font
+// or pen when they differ), and a drawing in points maps back to points first. A
+// caller's painter is left exactly as it was found after every text.
+void PrintGraphics::beginText(double x, double baseline)
 {
-    // Text is drawn in reference pixels (the resolution it is measured at), so glyph
-    // advances come out as measured whatever the device: the painter turns point
-    // sizes into device pixels at the device resolution, and the caller of this
-    // function scales by 1/kRefScale on top of the points-to-pixels transform.
-    const QPaintDevice *dev = m_painter->device();
-    const double dpi = dev && dev->logicalDpiY() > 0 ? dev->logicalDpiY() : 72.0;
-    m_painter->setFont(MakeFont(TextFont, TextSize * kRefScale * 72.0 / dpi, Bold, Italic, Underline));
+    Format &f = format();
+    if (m_ownsPainter) {
+        QTransform t = m_points;
+        t.translate(x, baseline);
+        t.scale(1.0 / kRefScale, 1.0 / kRefScale);
+        m_painter->setWorldTransform(t);
+        m_textMapping = true;
+    } else {
+        m_painter->save();
+        m_painter->translate(x, baseline);
+        m_painter->scale(1.0 / kRefScale, 1.0 / kRefScale);
+        m_painterFormat = nullptr;
+        m_penSet = false;
+    }
+    if (m_painterFormat != &f) {
+        if (!f.haveDrawFont) {
+            const QPaintDevice *dev = m_painter->device();
+            const double dpi = dev && dev->logicalDpiY() > 0 ? dev->logicalDpiY() : 72.0;
+            f.drawFont = MakeFont(TextFont, TextSize * kRefScale * 72.0 / dpi, Bold, Italic, Underline);
+            f.haveDrawFont = true;
+        }
+        m_painter->setFont(f.drawFont);
+        m_painterFormat = &f;
+    }
+    applyPen();
+}
+
+void PrintGraphics::endText()
+{
+    if (!m_ownsPainter) {
+        m_painter->restore();
+        m_painterFormat = nullptr;
+        m_penSet = false;
+    }
+}
+
+void PrintGraphics::pointsMapping()
+{
+    if (m_textMapping) {
+        m_painter->setWorldTransform(m_points);
+        m_textMapping = false;
+    }
 }
 
 // Line-break characters are laid out like any token but have no glyph to draw.
@@ -208,12 +308,40 @@ static QString drawable(const QString &text)
     return t;
 }
 
+// A text of blanks (and line breaks) leaves no mark on the page, and nothing else
+// needs it: programs that read a page's text back (search, copy, poppler's
+// pdftotext) start a new word at a gap wider than a tenth of the font size, and a
+// body blank stays wider than that even when the layout rounds the positions on either
+// side of it to whole points (up to a point in all), as long as it is wider than a
+// tenth of the size plus one point. A narrower blank (a very small font) is drawn, as
+// is an underlined one.
+bool PrintGraphics::leavesNoMark(const QString &text)
+{
+    for (const QChar c : text)
+        if (c != QLatin1Char(' ') && c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            return false;
+    if (!text.contains(QLatin1Char(' ')))
+        return true;
+    if (Underline)
+        return false;
+    Format &f = format();
+    if (f.blankWidth < 0)
+        f.blankWidth = f.metrics->horizontalAdvance(QStringLiteral(" ")) / kRefScale;
+    return f.blankWidth > 0.1 * TextSize + 1.0;
+}
+
 void PrintGraphics::applyPen()
 {
+    const double width = std::max(PenWidth, PenHeight) > 0 ? std::max(PenWidth, PenHeight) : 1.0;
+    if (m_ownsPainter && m_penSet && m_penColor == ForeColor && m_penWidth == width)
+        return;
     QPen pen(ForeColor);
-    pen.setWidthF(std::max(PenWidth, PenHeight) > 0 ? std::max(PenWidth, PenHeight) : 1.0);
+    pen.setWidthF(width);
     pen.setCapStyle(Qt::FlatCap);
     m_painter->setPen(pen);
+    m_penSet = true;
+    m_penColor = ForeColor;
+    m_penWidth = width;
 }
 
 void PrintGraphics::record(PrintDrawCall c)
@@ -231,6 +359,236 @@ void PrintGraphics::record(PrintDrawCall c)
     m_recorder->push_back(std::move(c));
 }
 
+// Calls f with each character (code point) of a text until it answers false; an
+// unpaired surrogate is a character of its own.
+template <typename F>
+static bool everyCharacter(const QString &text, F f)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (!f(c))
+            return false;
+    }
+    return true;
+}
+
+bool PrintGraphics::MeasuresAlone(const QString &text)
+{
+    return everyCharacter(text, [](char32_t c) {
+        switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return false;
+        default:
+            return true;
+        }
+    });
+}
+
+// Whether a text lies on a line in one direction, left to right, with every glyph
+// placed by the glyphs before it alone: a text that measures alone, without
+// right-to-left letters or unpaired surrogates.
+static bool plainLeftToRight(const QString &text)
+{
+    return PrintGraphics::MeasuresAlone(text) && everyCharacter(text, [](char32_t c) {
+        const QChar::Direction d = QChar::direction(c);
+        return d != QChar::DirR && d != QChar::DirAL && QChar::category(c) != QChar::Other_Surrogate;
+    });
+}
+
+// The glyphs of a text laid out on one line, left to right, in the painter's font,
+// with their places relative to the start of the baseline, made once per format;
+// none when the text is drawn as text instead (an underline, which the painter draws
+// with the text; a painter that lays text out right to left; more than one font or
+// direction; anything plainLeftToRight() refuses). They are the glyphs and places that
+// drawing the text itself gives, so the device is handed the same page without the
+// text being shaped again at every use. The answer lasts until the next call.
+const PrintGraphics::Glyphs *PrintGraphics::glyphsOf(Format &f, const QString &text)
+{
+    if (f.underline || text.size() > kMaxMeasuredLength || m_painter->layoutDirection() == Qt::RightToLeft)
+        return nullptr;
+    auto known = f.glyphs.find(text);
+    if (known == f.glyphs.end()) {
+        std::optional<Glyphs> glyphs;
+        if (plainLeftToRight(text)) {
+            QTextLayout layout(text, m_painter->font(), m_painter->device());
+            QTextOption option;
+            option.setTextDirection(Qt::LeftToRight);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            layout.endLayout();
+            const QList<QGlyphRun> runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
+            if (runs.size() == 1 && line.textStart() == 0 && line.textLength() == text.size()) {
+                QGlyphRun r = runs.first();
+                QList<QPointF> places = r.positions();
+                const QPointF origin(line.x(), line.y() + line.ascent());
+                for (QPointF &p : places)
+                    p -= origin;
+                r.setPositions(places);
+                glyphs = Glyphs{r, line.horizontalAdvance()};
+            }
+        }
+        if (f.glyphs.size() >= kMaxMeasuredTexts)
+            f.glyphs.clear();
+        known = f.glyphs.insert(text, glyphs);
+    }
+    return known->has_value() ? &known->value() : nullptr;
+}
+
+namespace {
+
+// A device that draws nothing and keeps where the painter hands it the first piece of
+// text: where the painter's own layout puts a text, to the last fraction.
+class TextPlaceEngine : public QPaintEngine
+{
+public:
+    TextPlaceEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &) override {}
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawTextItem(const QPointF &p, const QTextItem &) override
+    {
+        if (!placed)
+            first = p;
+        placed = true;
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    QPointF first;
+    bool placed = false;
+};
+
+class TextPlaceDevice : public QPaintDevice
+{
+public:
+    TextPlaceDevice(int dpiX, int dpiY) : m_dpiX(dpiX), m_dpiY(dpiY) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    const TextPlaceEngine &engine() const { return m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+        case PdmHeight:
+            return 1 << 20;
+        case PdmWidthMM:
+            return int((1 << 20) * 25.4 / m_dpiX);
+        case PdmHeightMM:
+            return int((1 << 20) * 25.4 / m_dpiY);
+        case PdmNumColors:
+            return 1 << 24;
+        case PdmDepth:
+            return 32;
+        case PdmDpiX:
+        case PdmPhysicalDpiX:
+            return m_dpiX;
+        case PdmDpiY:
+        case PdmPhysicalDpiY:
+            return m_dpiY;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
+        default:
+            return QPaintDevice::metric(m);
+        }
+    }
+
+private:
+    int m_dpiX, m_dpiY;
+    mutable TextPlaceEngine m_engine;
+};
+
+constexpr int kWrapFlags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+
+} // namespace
+
+// Where the painter's wrapped-text layout puts the first baseline of a line in this
+// format, for a text rectangle whose top lies at the given place: asked of the painter
+// itself once per format, on a device of the same resolution that draws nothing.
+double PrintGraphics::wrappedBaseline(Format &f, double top)
+{
+    if (!f.wrappedBaseline || f.wrappedBaseline->first != top) {
+        const QPaintDevice *dev = m_painter->device();
+        TextPlaceDevice probe(dev->logicalDpiX(), dev->logicalDpiY());
+        QPainter p(&probe);
+        p.setFont(m_painter->font());
+        p.drawText(QRectF(0, top, 1e6, 1e6), kWrapFlags, QStringLiteral("X"));
+        p.end();
+        f.wrappedBaseline = std::make_pair(top, probe.engine().placed ? probe.engine().first.y() : qQNaN());
+    }
+    return f.wrappedBaseline->second;
+}
+
+// Draws a wrapped text that fits on one line from the glyphs of its words and blanks,
+// laid out once per format, where the painter's wrapped-text layout puts them: the
+// first baseline as the painter places it, each word where the widths of everything
+// before it end (text does not kern, so a line is as wide as its parts). False when
+// the text is not such a line in the format's own font; the caller then draws it as
+// text.
+bool PrintGraphics::drawLineOfGlyphs(Format &f, const QString &text, double top, double width)
+{
+    if (!m_ownsPainter || text.contains(QLatin1Char('\n')))
+        return false;
+    // Copies: what glyphsOf() answers lasts only until it lays out the next text.
+    const Glyphs *known = glyphsOf(f, QStringLiteral("X"));
+    if (!known)
+        return false;
+    const QRawFont font = known->run.rawFont();
+    known = glyphsOf(f, QStringLiteral(" "));
+    if (!known || known->run.glyphIndexes().size() != 1 || known->run.rawFont() != font)
+        return false;
+    const Glyphs blank = *known;
+    const double baseline = wrappedBaseline(f, top);
+    if (qIsNaN(baseline))
+        return false;
+    QList<quint32> indexes;
+    QList<QPointF> places;
+    indexes.reserve(text.size());
+    places.reserve(text.size());
+    double x = 0.0;
+    const auto add = [&](const Glyphs &g) {
+        indexes += g.run.glyphIndexes();
+        for (const QPointF &p : g.run.positions())
+            places.append(QPointF(x + p.x(), baseline + p.y()));
+        x += g.advance;
+    };
+    qsizetype start = 0;
+    while (true) {
+        const qsizetype end = text.indexOf(QLatin1Char(' '), start);
+        const QString word = text.mid(start, end < 0 ? -1 : end - start);
+        if (!word.isEmpty()) {
+            const Glyphs *g = glyphsOf(f, word);
+            if (!g || g->run.rawFont() != font)
+                return false;
+            add(*g);
+        }
+        if (end < 0)
+            break;
+        add(blank);
+        start = end + 1;
+    }
+    // Well inside the line: the painter would not wrap it.
+    if (!(x <= width - kRefScale))
+        return false;
+    QGlyphRun line;
+    line.setRawFont(font);
+    line.setGlyphIndexes(indexes);
+    line.setPositions(places);
+    m_painter->drawGlyphRun(QPointF(0, 0), line);
+    return true;
+}
+
 void PrintGraphics::DrawString(const QString &text, double x, double baseline)
 {
     PrintDrawCall c;
@@ -238,15 +596,15 @@ void PrintGraphics::DrawString(const QString &text, double x, double baseline)
     c.text = text;
     c.p1 = QPointF(x, baseline);
     record(c);
-    if (!ready() || text.isEmpty())
+    if (!ready() || text.isEmpty() || leavesNoMark(text))
         return;
-    m_painter->save();
-    m_painter->translate(x, baseline);
-    m_painter->scale(1.0 / kRefScale, 1.0 / kRefScale);
-    applyFont();
-    applyPen();
-    m_painter->drawText(QPointF(0, 0), drawable(text));
-    m_painter->restore();
+    beginText(x, baseline);
+    const QString t = drawable(text);
+    if (const Glyphs *glyphs = m_ownsPainter ? glyphsOf(format(), t) : nullptr)
+        m_painter->drawGlyphRun(QPointF(0, 0), glyphs->run);
+    else
+        m_painter->drawText(QPointF(0, 0), t);
+    endText();
 }
 
 void PrintGraphics::DrawWrappedString(const QString &text, double x, double baseline, double wrapWidth)
@@ -265,14 +623,13 @@ void PrintGraphics::DrawWrappedString(const QString &text, double x, double base
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     while (t.endsWith(QLatin1Char('\n')) || t.endsWith(QLatin1Char(' ')))
         t.chop(1);
-    m_painter->save();
-    m_painter->translate(x, baseline);
-    m_painter->scale(1.0 / kRefScale, 1.0 / kRefScale);
-    applyFont();
-    applyPen();
-    m_painter->drawText(QRectF(0, -ascent * kRefScale, w * kRefScale, m_size.height() * 4 * kRefScale),
-                        Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, t);
-    m_painter->restore();
+    if (t.isEmpty())
+        return; // line breaks and blanks only: nothing to draw
+    beginText(x, baseline);
+    const QRectF box(0, -ascent * kRefScale, w * kRefScale, m_size.height() * 4 * kRefScale);
+    if (!drawLineOfGlyphs(format(), t, box.top(), box.width()))
+        m_painter->drawText(box, kWrapFlags, t);
+    endText();
 }
 
 void PrintGraphics::DrawLine(double x1, double y1, double x2, double y2)
@@ -284,6 +641,7 @@ void PrintGraphics::DrawLine(double x1, double y1, double x2, double y2)
     record(c);
     if (!ready())
         return;
+    pointsMapping();
     applyPen();
     m_painter->drawLine(QPointF(x1, y1), QPointF(x2, y2));
 }
@@ -296,6 +654,7 @@ void PrintGraphics::FillRect(double x, double y, double w, double h)
     record(c);
     if (!ready())
         return;
+    pointsMapping();
     m_painter->fillRect(QRectF(x, y, w, h), ForeColor);
 }
 
@@ -307,6 +666,7 @@ void PrintGraphics::DrawRoundRect(double x, double y, double w, double h, double
     record(c);
     if (!ready())
         return;
+    pointsMapping();
     applyPen();
     m_painter->setBrush(Qt::NoBrush);
     m_painter->drawRoundedRect(QRectF(x, y, w, h), cornerW / 2.0, cornerH / 2.0);
@@ -320,6 +680,7 @@ void PrintGraphics::DrawPicture(const QImage &image, double x, double y, double 
     record(c);
     if (!ready() || image.isNull() || !(w > 0) || !(h > 0))
         return;
+    pointsMapping();
     m_painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
     m_painter->drawImage(QRectF(x, y, w, h), image);
 }

@@ -3,12 +3,17 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -41,6 +46,12 @@ struct PrintDrawCall
 //
 // Font, colour and pen are settable state, as on any drawing context; they apply to
 // the operations that follow.
+//
+// A worksheet measures and draws tens of thousands of short texts in a handful of text
+// formats, so each format is made once (its fonts and metrics) and keeps the widths it
+// has measured and the glyphs it has laid out, and a device is told only what changes
+// between two texts: the position always, the font and the pen when they differ from
+// the last text's.
 class PrintGraphics
 {
 public:
@@ -103,11 +114,51 @@ public:
     // substitutions (Helvetica and Times map to their Liberation metric twins).
     static QFont MakeFont(const QString &family, double pointSize, bool bold, bool italic, bool underline);
 
+    // Whether a text measures the same alone as within a line of text, after a blank
+    // or before one: true for ordinary text, whose glyph advances do not depend on
+    // their neighbours (text is measured without kerning). Control and format
+    // characters (tabs, line breaks, joiners, direction marks) and line or paragraph
+    // separators may take their width from where they stand.
+    static bool MeasuresAlone(const QString &text);
+
 private:
+    // A text laid out on one line: its glyphs, placed from the start of its baseline,
+    // and how far it advances the line.
+    struct Glyphs
+    {
+        QGlyphRun run;
+        double advance = 0.0;
+    };
+
+    // One text format: what it is (the text state that asks for it), the font it is
+    // measured in, its metrics, the font it is drawn in, and what was measured and
+    // laid out in it.
+    struct Format
+    {
+        QString font;
+        double size = 0.0;
+        bool bold = false, italic = false, underline = false;
+        std::unique_ptr<QFontMetricsF> metrics;
+        QFont drawFont;
+        bool haveDrawFont = false;
+        double blankWidth = -1.0;
+        QHash<QString, double> widths;
+        QHash<QString, double> heights; // keyed by wrap width and text
+        QHash<QString, std::optional<Glyphs>> glyphs; // none: drawn as text
+        std::optional<std::pair<double, double>> wrappedBaseline; // for a top: the baseline
+    };
+
     void setupPainter();
     bool ready();
-    const QFontMetricsF &metrics();
-    void applyFont();
+    Format &format();
+    const QFontMetricsF &metrics() { return *format().metrics; }
+    bool leavesNoMark(const QString &text);
+    const Glyphs *glyphsOf(Format &f, const QString &text);
+    double wrappedBaseline(Format &f, double top);
+    bool drawLineOfGlyphs(Format &f, const QString &text, double top, double width);
+    void beginText(double x, double baseline);
+    void endText();
+    void pointsMapping();
     void applyPen();
     void record(PrintDrawCall c);
 
@@ -122,9 +173,17 @@ private:
     int m_page = 0;
     std::vector<PrintDrawCall> *m_recorder = nullptr;
 
-    // Cache of the measuring metrics for the current text state.
-    std::unique_ptr<QFontMetricsF> m_metrics;
-    QString m_mFont;
-    double m_mSize = -1.0;
-    bool m_mBold = false, m_mItalic = false, m_mUnderline = false;
+    // The text formats made so far, and the one of the current text state.
+    std::vector<std::unique_ptr<Format>> m_formats;
+    Format *m_format = nullptr;
+
+    // What the painter was last given, on a painter of our own (a device's): the
+    // mapping to points on the full sheet, whether a text's position is in force
+    // instead, the format of its font and its pen.
+    QTransform m_points;
+    bool m_textMapping = false;
+    const Format *m_painterFormat = nullptr;
+    bool m_penSet = false;
+    QColor m_penColor;
+    double m_penWidth = 0.0;
 };

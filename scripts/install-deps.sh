@@ -13,6 +13,10 @@ if [ "${1:-}" = "--tests" ]; then
   # chromium: the web-page exports are checked in a real browser, headless.
   packages+=(poppler-utils chromium)
 fi
+# The fuzz targets (scripts/fuzz.sh) are built with clang and its libFuzzer runtime.
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

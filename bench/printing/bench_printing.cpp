@@ -1,7 +1,8 @@
 // Worksheet printing benchmark: builds and renders Style One and Jumble worksheets of
 // a passage of up to 32767 tokens to PDF, and reports pages per second. Run by hand:
-//     QT_QPA_PLATFORM=offscreen bin/bench_printing [output folder]
-// The time per token should stay flat as the passage grows (the layout is linear).
+//     QT_QPA_PLATFORM=offscreen bin/bench_printing [--worksheet N] [--tokens N] [output folder]
+// --worksheet (a style code) and --tokens run one row only (for a profiler). The time
+// per token should stay flat as the passage grows (the layout is linear).
 
 #include "core/ClozeOps.h"
 #include "core/Globals.h"
@@ -59,7 +60,17 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir tmp;
-    const QString outDir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : tmp.path();
+    QString outDir = tmp.path();
+    int onlyStyle = -1, onlyTokens = -1;
+    const QStringList args = app.arguments();
+    for (qsizetype a = 1; a < args.size(); ++a) {
+        if (args[a] == QLatin1String("--worksheet") && a + 1 < args.size())
+            onlyStyle = args[++a].toInt();
+        else if (args[a] == QLatin1String("--tokens") && a + 1 < args.size())
+            onlyTokens = args[++a].toInt();
+        else
+            outDir = args[a];
+    }
     QDir().mkpath(outDir);
 
     Globals::CreatePassageObjects();
@@ -75,10 +86,27 @@ int main(int argc, char **argv)
     Printing::StyleName = QStringLiteral("Benchmark");
     Printing::SetRandomSeed(1);
 
+    // A small worksheet first, so that loading the font database and the PDF writer's
+    // start-up are not counted in the first row.
+    {
+        QPdfWriter pdf(QDir(tmp.path()).filePath(QStringLiteral("warm-up.pdf")));
+        pdf.setPageSize(QPageSize(QPageSize::Letter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        PrintGraphics g(&pdf);
+        Printing::StyleCode = 0;
+        Printing::BuildClozeForPrint(g, *MakePassage(200));
+        Printing::PrintCloze(g);
+        g.End();
+    }
+
     QTextStream out(stdout);
     out << "style      tokens   pages   build ms  render ms  pages/s   us/token\n";
     for (int style : {0, 6}) {
-        for (int tokens : {8192, 16384, 32767}) {
+        if (onlyStyle >= 0 && style != onlyStyle)
+            continue;
+        for (int tokens : {4096, 8192, 16384, 32767}) {
+            if (onlyTokens >= 0 && tokens != onlyTokens)
+                continue;
             auto passage = MakePassage(tokens);
             const QString file = QDir(outDir).filePath(QStringLiteral("bench-%1-%2.pdf").arg(style).arg(tokens));
             QPdfWriter pdf(file);

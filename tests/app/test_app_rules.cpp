@@ -5,7 +5,7 @@
 #include "app/FileTypes.h"
 #include "app/GlobalsUi.h"
 #include "app/PageSetupText.h"
-#include "app/Preferences.h"
+#include "app/PreferencesText.h"
 #include "app/StartupRules.h"
 
 #include "ScriptedUiServices.h"
@@ -362,7 +362,7 @@ void TestAppRules::lineToInteger()
 {
     QFETCH(QString, line);
     QFETCH(qint64, value);
-    QCOMPARE(qint64(Preferences::LineToInteger(line)), value);
+    QCOMPARE(qint64(PreferencesText::LineToInteger(line)), value);
 }
 
 QTEST_MAIN(TestAppRules)

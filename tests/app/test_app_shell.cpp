@@ -75,6 +75,15 @@ public:
     App *app() const { return App::instance(); }
     MainMenuBar *bar() const { return MainMenuBar::instance(); }
     MainWindow *win() const { return MainWindow::instance(); }
+    // The splash would come up a second after the main window opened, modal over it,
+    // and take the activation that some of these tests check: it has tests of its own.
+    static void stopSplashTimers()
+    {
+        if (MainWindow::exists()) {
+            MainWindow::instance()->TimerShowSplash->stop();
+            MainWindow::instance()->TimerHideSplash->stop();
+        }
+    }
     QString label() const { return win()->FileNameEditField->text(); }
 
 private:
@@ -165,6 +174,7 @@ void TestAppShell::init()
     ui->saveSuggestedNames.clear();
     ui->openedUrls.clear();
     ui->locale = QStringLiteral("en_US");
+    stopSplashTimers();
 }
 
 void TestAppShell::startUpRunsInOrder()
@@ -176,6 +186,7 @@ void TestAppShell::startUpRunsInOrder()
 
     app()->StartUp(QStringList());
     QTRY_VERIFY(Globals::ClozeData && Globals::SampleClozeData && Globals::ReadabilityClozeData);
+    stopSplashTimers();
 
     // Preferences: the defaults were written and are in force.
     QCOMPARE(readFile(prefs), kDefaultPreferences);

@@ -26,6 +26,7 @@ public:
 
     QList<Message> messages;         // every message shown, in order
     QStringList openTitles, saveTitles, openStartFolders, saveStartFolders, saveSuggestedNames;
+    QStringList savePrompts, saveFilters;
     QList<QUrl> openedUrls;
 
     ScriptedUiServices() { UiServices::install(this); }
@@ -44,10 +45,12 @@ public:
         openStartFolders << startFolder;
         return openFiles.isEmpty() ? QString() : openFiles.dequeue();
     }
-    QString saveFile(QWidget *, const QString &title, const QString &, const QString &startFolder,
-                     const QString &suggestedName, const QString &) override
+    QString saveFile(QWidget *, const QString &title, const QString &prompt, const QString &startFolder,
+                     const QString &suggestedName, const QString &filter) override
     {
         saveTitles << title;
+        savePrompts << prompt;
+        saveFilters << filter;
         saveStartFolders << startFolder;
         saveSuggestedNames << suggestedName;
         return saveFiles.isEmpty() ? QString() : saveFiles.dequeue();

@@ -201,6 +201,18 @@ private slots:
         QCOMPARE(back.TaggedWords[2], QStringLiteral("\n"));
     }
 
+    // A word that starts with U+FEFF (text pasted from files joined together) keeps
+    // it through saving and opening.
+    void byteOrderMarkInsideAWordReadsBack()
+    {
+        ClozeDataClass p;
+        Tokenizer::ParseText(p, QStringLiteral("one \uFEFFtwo"));
+        QCOMPARE(p.Words[3], QStringLiteral("\uFEFFtwo"));
+        ClozeDataClass back;
+        QVERIFY(ClozeDocument::Decode(encode(p), back).ok());
+        comparePassages(back, p);
+    }
+
     void roundTripWithPictureThroughFiles()
     {
         QTemporaryDir dir;
@@ -383,17 +395,40 @@ private slots:
         QCOMPARE(p.TotalWordCount, 3);
     }
 
-    void damagedPictureDecodedAsFarAsItGoes()
+    // A picture cut short or declaring more than its bytes hold is not decoded: the
+    // document opens whole, without its picture, as with bytes that are no picture.
+    void damagedPictureLeavesDocumentWithoutPicture_data()
     {
-        QImage big(64, 64, QImage::Format_RGB32);
+        QTest::addColumn<QByteArray>("pictureBytes");
+        QImage busy(64, 64, QImage::Format_RGB32);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
-                big.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) * 4 % 256));
-        QByteArray jpeg = JpegCodec::Encode(big);
-        jpeg.truncate(jpeg.size() * 2 / 3);
-        const QImage img = JpegCodec::Decode(jpeg);
-        QVERIFY(!img.isNull());
-        QCOMPARE(img.size(), QSize(64, 64));
+                busy.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (x ^ y) * 4 % 256));
+        const QByteArray jpeg = JpegCodec::Encode(busy);
+        QTest::newRow("cut after two thirds") << jpeg.left(jpeg.size() * 2 / 3);
+        QByteArray huge = jpeg;
+        const qsizetype sof = huge.indexOf(QByteArray("\xFF\xC0", 2));
+        QVERIFY(sof > 0);
+        huge[sof + 5] = char(0x20); // height 8192
+        huge[sof + 6] = char(0x00);
+        huge[sof + 7] = char(0x20); // width 8192
+        huge[sof + 8] = char(0x00);
+        QTest::newRow("declares 8192 x 8192") << huge;
+    }
+    void damagedPictureLeavesDocumentWithoutPicture()
+    {
+        QFETCH(QByteArray, pictureBytes);
+        RawDoc raw;
+        raw.picture = true;
+        raw.pictureLength = pictureBytes.size();
+        raw.pictureBytes = pictureBytes;
+        ClozeDataClass p;
+        const auto r = ClozeDocument::Decode(raw.bytes(), p);
+        QVERIFY(r.ok());
+        QVERIFY(r.message.isEmpty());
+        QVERIFY(!r.hasPicture());
+        QCOMPARE(p.TotalWordCount, 3);
+        QCOMPARE(p.SelectedWordCount, 1);
     }
 
     void damagedFiles_data()
@@ -446,6 +481,18 @@ private slots:
         d.pictureLength = std::numeric_limits<int32_t>::max();
         row("huge picture length", d);
         QTest::newRow("file ends inside the picture length") << RawDoc().bytes() + QByteArray(2, '\0');
+        d = RawDoc();
+        d.picture = true;
+        d.pictureLength = 3;
+        d.pictureBytes = "abcd";
+        row("a byte after the picture", d);
+        d = RawDoc();
+        d.picture = true;
+        d.pictureLength = 0;
+        d.pictureBytes = "trailing bytes";
+        row("bytes after a picture length of 0", d);
+        QTest::newRow("a whole picture, then more")
+            << encode(samplePassage(), smallPicture()) + QByteArray("\0\0\0\0", 4);
         QTest::newRow("header only") << QByteArray("\x0aOblenta v3");
         QTest::newRow("file ends inside the header") << QByteArray("\x14Oblenta v3");
     }

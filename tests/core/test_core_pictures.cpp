@@ -1,5 +1,7 @@
+#include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -49,6 +51,25 @@ QByteArray pngHeader(quint32 width, quint32 height)
     return png;
 }
 
+// A small JPEG whose header declares 5000 x 5000: the decoder would make up
+// 25 megapixels from 2 kB.
+QByteArray shortJpegDeclaringLargePicture()
+{
+    QImage busy(16, 16, QImage::Format_RGB32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            busy.setPixel(x, y, qRgb(x * 16, y * 16, (x ^ y) * 16));
+    QByteArray jpeg = JpegCodec::Encode(busy);
+    const qsizetype sof = jpeg.indexOf(QByteArray("\xFF\xC0", 2));
+    if (sof < 0)
+        return {};
+    for (int i : {5, 7}) { // height, width
+        jpeg[sof + i] = char(5000 >> 8);
+        jpeg[sof + i + 1] = char(5000 & 0xFF);
+    }
+    return jpeg;
+}
+
 } // namespace
 
 class TestCorePictures : public QObject
@@ -74,6 +95,7 @@ private slots:
         QTest::newRow("named pipe") << "fifo";
         QTest::newRow("not a picture") << "text";
         QTest::newRow("larger than a document holds") << "huge";
+        QTest::newRow("JPEG declaring more than its bytes hold") << "short jpeg";
     }
 
     void refusesWhatIsNoUsablePicture()
@@ -88,9 +110,32 @@ private slots:
         } else if (kind != QLatin1String("missing")) {
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(kind == QLatin1String("huge") ? pngHeader(30000, 30000) : QByteArray("no picture here"));
+            if (kind == QLatin1String("huge"))
+                f.write(pngHeader(30000, 30000));
+            else if (kind == QLatin1String("short jpeg"))
+                f.write(shortJpegDeclaringLargePicture());
+            else
+                f.write("no picture here");
         }
         QVERIFY(PictureFiles::Read(path).isNull());
+    }
+
+    // Bytes in memory are read the same way, with the same rules.
+    void readsPictureBytes()
+    {
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QByteArray png;
+        QBuffer out(&png);
+        QVERIFY(out.open(QIODevice::WriteOnly) && picture.save(&out, "PNG"));
+        QBuffer in(&png);
+        QVERIFY(in.open(QIODevice::ReadOnly));
+        QCOMPARE(PictureFiles::Read(&in).size(), QSize(40, 30));
+        QByteArray jpeg = shortJpegDeclaringLargePicture();
+        QVERIFY(!jpeg.isEmpty());
+        QBuffer damaged(&jpeg);
+        QVERIFY(damaged.open(QIODevice::ReadOnly));
+        QVERIFY(PictureFiles::Read(&damaged).isNull());
     }
 
     void theHugeHeaderIsReadableAsSuch()

@@ -76,6 +76,9 @@ private slots:
                                            << hex("03e78cab04f09f9088");
         QTest::newRow("blanks kept") << QStringList{" a b "} << hex("052061206220");
         QTest::newRow("255 bytes") << QStringList{QString(255, u'x')} << (hex("ff") + QByteArray(255, 'x'));
+        // A word of a passage may start with U+FEFF; it must still match after reopening.
+        QTest::newRow("byte-order mark starting a word")
+            << QStringList{QStringLiteral("\uFEFFcat"), QStringLiteral("\uFEFF")} << hex("06efbbbf63617403efbbbf");
     }
 
     void encodeList()
@@ -163,6 +166,31 @@ private slots:
 
     // ---- plain-text codec -----------------------------------------------------------
 
+    void decodeText_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("CRLF with empty line") << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
+        QTest::newRow("LF, final line end") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("CR, final line end") << QByteArray("a\rb\r") << QStringList{"a", "b"};
+        QTest::newRow("mixed") << QByteArray("a\r\nb\rc\nd") << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("no final line end") << QByteArray("a\nb") << QStringList{"a", "b"};
+        QTest::newRow("empty file") << QByteArray() << QStringList{};
+        QTest::newRow("one empty line") << QByteArray("\n") << QStringList{""};
+        QTest::newRow("two line ends") << QByteArray("\r\n\r\n") << QStringList{"", ""};
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFone\n") << QStringList{"one"};
+        QTest::newRow("blanks kept") << QByteArray(" a \n") << QStringList{" a "};
+        QTest::newRow("invalid UTF-8") << QByteArray("\xFFx\n") << QStringList{QStringLiteral("\uFFFDx")};
+        QTest::newRow("accented") << QByteArray("caf\xC3\xA9\n") << QStringList{QStringLiteral("café")};
+    }
+
+    void decodeText()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, words);
+        QCOMPARE(WordListFiles::DecodeText(bytes), words);
+    }
+
     void encodeText_data()
     {
         QTest::addColumn<QStringList>("words");
@@ -178,7 +206,9 @@ private slots:
     {
         QFETCH(QStringList, words);
         QFETCH(QByteArray, bytes);
-        QCOMPARE(WordListFiles::EncodeText(words), bytes);
+        const QByteArray out = WordListFiles::EncodeText(words);
+        QCOMPARE(out, bytes);
+        QCOMPARE(WordListFiles::DecodeText(out), words);
     }
 
     // ---- files ----------------------------------------------------------------------
@@ -193,6 +223,9 @@ private slots:
         const QString text = dir.filePath("week 3.txt");
         QVERIFY(WordListFiles::ExportText(text, words).ok());
         QCOMPARE(fileBytes(text), WordListFiles::EncodeText(words));
+        const WordListFiles::ReadResult imported = WordListFiles::ImportText(text);
+        QCOMPARE(imported.status, CoreResult::Ok);
+        QCOMPARE(imported.words, words);
 
         // The empty list is a file of 0 bytes and reads back empty.
         QVERIFY(WordListFiles::SaveList(list, {}).ok());
@@ -252,10 +285,59 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(WordListFiles::kMaxFileBytes + 1)); // sparse: costs no disk
         }
-        const WordListFiles::ReadResult read = WordListFiles::LoadList(path);
-        QCOMPARE(read.status, CoreResult::OpenFailed);
-        QVERIFY(read.words.isEmpty());
-        QCOMPARE(read.message, QStringLiteral("There were problems reading words.lst."));
+        for (const WordListFiles::ReadResult &read : {WordListFiles::LoadList(path), WordListFiles::ImportText(path)}) {
+            QCOMPARE(read.status, CoreResult::OpenFailed);
+            QVERIFY(read.words.isEmpty());
+            QCOMPARE(read.message, QStringLiteral("There were problems reading words.lst."));
+        }
+    }
+
+    // A small file can announce a great many words: each byte of a file of zero bytes
+    // is an empty word, each line end of a text file a line. Beyond kMaxWords the file
+    // is refused whole, and a list that long is never written.
+    void wordCountLimit_data()
+    {
+        QTest::addColumn<bool>("text");
+        QTest::addColumn<int>("words");
+        QTest::addColumn<bool>("refused");
+        const int max = WordListFiles::kMaxWords;
+        QTest::newRow("list file, most words") << false << max << false;
+        QTest::newRow("list file, one word more") << false << max + 1 << true;
+        QTest::newRow("list file, 16 MiB of zero bytes") << false << int(WordListFiles::kMaxFileBytes) << true;
+        QTest::newRow("text, most lines") << true << max << false;
+        QTest::newRow("text, one line more") << true << max + 1 << true;
+    }
+
+    void wordCountLimit()
+    {
+        QFETCH(bool, text);
+        QFETCH(int, words);
+        QFETCH(bool, refused);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(text ? "many.txt" : "many.lst");
+        writeBytes(path, QByteArray(words, text ? '\n' : '\0'));
+        const WordListFiles::ReadResult read = text ? WordListFiles::ImportText(path) : WordListFiles::LoadList(path);
+        if (refused) {
+            QCOMPARE(read.status, CoreResult::OpenFailed);
+            QVERIFY(read.words.isEmpty());
+            QVERIFY2(read.message.startsWith(QStringLiteral("There were problems reading %1.").arg(QFileInfo(path).fileName())),
+                     qPrintable(read.message));
+            QVERIFY2(read.message.contains(QStringLiteral("32767")), qPrintable(read.message));
+        } else {
+            QCOMPARE(read.status, CoreResult::Ok);
+            QCOMPARE(read.words.size(), qsizetype(words));
+        }
+
+        // The writers refuse a list the readers would refuse, before touching the file.
+        if (words > WordListFiles::kMaxWords + 1)
+            return; // the same limit: its edge is enough
+        const QStringList list(words, QStringLiteral("w"));
+        const QString out = dir.filePath("out");
+        const CoreResult written = text ? WordListFiles::ExportText(out, list) : WordListFiles::SaveList(out, list);
+        QCOMPARE(written.status, refused ? CoreResult::Refused : CoreResult::Ok);
+        QCOMPARE(QFile::exists(out), !refused);
+        if (refused)
+            QVERIFY2(written.message.contains(QStringLiteral("32767")), qPrintable(written.message));
     }
 
     void damagedFileKeepsCompleteWords_data()

@@ -1,5 +1,5 @@
 // The custom word-list editor: rows, the status strip, the Save button, the close
-// question, saving, exporting, loading over unsaved changes, the
+// question, saving, exporting, loading and importing over unsaved changes, the
 // Window-menu entry and the Export Custom List item. Headless, scripted services.
 
 #include "EditingFixture.h"
@@ -8,6 +8,7 @@
 #include "app/FileTypes.h"
 #include "app/MainMenuBar.h"
 #include "app/Toolbar3.h"
+#include "core/WordListFiles.h"
 #include "editing/ListEditorWindow.h"
 #include "resources/pictures/PictureCatalogue.h"
 
@@ -40,14 +41,11 @@ ListEditorWindow *freshEditor(const QStringList &rows = {})
     ListEditorWindow *e = ListEditorWindow::instance();
     e->ShowWindow();
     if (!rows.isEmpty()) {
-        // The rows as a loaded list gives them, whatever their length.
-        for (const QString &word : rows) {
-            auto *row = new QListWidgetItem(word);
-            row->setFlags(row->flags() | Qt::ItemIsEditable);
-            e->WordListBox->addItem(row);
-        }
-        e->UpdateStats();
-        e->EnableToolbar();
+        QTemporaryDir dir;
+        const QString file = dir.filePath("rows.txt");
+        writeFile(file, rows.join(u'\n').toUtf8() + '\n');
+        if (!e->ImportCustomList(file))
+            qWarning("could not give the editor its rows");
     }
     return e;
 }
@@ -155,6 +153,27 @@ private slots:
         // The next editor starts empty.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(ListEditorWindow::instance()->Rows().isEmpty());
+    }
+
+    // New Custom List and Edit Custom List bring back a minimised editor, rows kept:
+    // a question about its unsaved rows must not go to a window out of sight.
+    void minimisedEditorComesBack()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("a.lst"), QByteArray::fromHex("0161"));
+        ListEditorWindow *e = freshEditor({"old"});
+        e->showMinimized();
+        QVERIFY(e->isMinimized());
+        App::instance()->CustomListsNewList_Action();
+        QVERIFY(!e->isMinimized());
+        QVERIFY(e->isVisible());
+        QCOMPARE(e->Rows(), QStringList{"old"});
+
+        e->showMinimized();
+        services()->openFiles.enqueue(dir.filePath("a.lst"));
+        App::instance()->CustomListsEditList_Action();
+        QVERIFY(!e->isMinimized());
+        QCOMPARE(e->Rows(), QStringList{"a"});
     }
 
     void exportCommandNeedsTheEditor()
@@ -455,32 +474,37 @@ private slots:
         QCOMPARE(fileBytes(dir.filePath("typed.lst")), QByteArray("\x0Aunfinished"));
     }
 
-    // ---- loading over unsaved changes --------------------------------------------------------
+    // ---- loading and importing over unsaved changes ---------------------------------------
 
     void replaceOverUnsavedChanges_data()
     {
+        QTest::addColumn<bool>("importing");
         QTest::addColumn<bool>("readable");
         QTest::addColumn<int>("answer");
         QTest::addColumn<QString>("saving");
         QTest::addColumn<bool>("replaced");
         const int yes = UiServices::Yes, no = UiServices::No, cancel = UiServices::Cancel;
-        QTest::newRow("unreadable: rows kept, no question") << false << 0 << "" << false;
-        QTest::newRow("Cancel") << true << cancel << "" << false;
-        QTest::newRow("No") << true << no << "" << true;
-        QTest::newRow("Yes and saved") << true << yes << "ok" << true;
-        QTest::newRow("Yes, save cancelled") << true << yes << "cancel" << false;
+        for (const bool importing : {false, true}) {
+            const char *what = importing ? "import" : "load";
+            QTest::addRow("%s, unreadable: rows kept, no question", what) << importing << false << 0 << "" << false;
+            QTest::addRow("%s, Cancel", what) << importing << true << cancel << "" << false;
+            QTest::addRow("%s, No", what) << importing << true << no << "" << true;
+            QTest::addRow("%s, Yes and saved", what) << importing << true << yes << "ok" << true;
+            QTest::addRow("%s, Yes, save cancelled", what) << importing << true << yes << "cancel" << false;
+        }
     }
 
     void replaceOverUnsavedChanges()
     {
+        QFETCH(bool, importing);
         QFETCH(bool, readable);
         QFETCH(int, answer);
         QFETCH(QString, saving);
         QFETCH(bool, replaced);
         QTemporaryDir dir;
-        const QString source = dir.filePath("new.lst");
+        const QString source = dir.filePath(importing ? "new.txt" : "new.lst");
         if (readable)
-            writeFile(source, QByteArray::fromHex("01780179"));
+            writeFile(source, importing ? QByteArray("x\r\ny\r\n") : QByteArray::fromHex("01780179"));
         ListEditorWindow *e = freshEditor({"old"});
         e->Toolbar31->ToolItem2->trigger();
         typeWord(e, "unsaved");
@@ -489,7 +513,7 @@ private slots:
         if (!saving.isEmpty())
             services()->saveFiles.enqueue(saving == "ok" ? dir.filePath("kept.lst") : QString());
 
-        const bool result = e->LoadCustomList(source);
+        const bool result = importing ? e->ImportCustomList(source) : e->LoadCustomList(source);
         QCOMPARE(result, replaced);
         QCOMPARE(e->Rows(), (replaced ? QStringList{"x", "y"} : QStringList{"old", "unsaved"}));
         QCOMPARE(e->ListModified, !replaced);
@@ -510,6 +534,47 @@ private slots:
         QVERIFY(e->LoadCustomList(dir.filePath("a.lst")));
         QCOMPARE(e->Rows(), QStringList{"a"});
         QVERIFY(services()->messages.isEmpty());
+    }
+
+    // A file of more words than a list holds is refused whole: the rows stay, and the
+    // editor is never filled with a file's worth of empty rows.
+    void overlongListLeavesTheRows_data()
+    {
+        QTest::addColumn<bool>("importing");
+        QTest::newRow("list file") << false;
+        QTest::newRow("text file") << true;
+    }
+
+    void overlongListLeavesTheRows()
+    {
+        QFETCH(bool, importing);
+        QTemporaryDir dir;
+        const QString source = dir.filePath(importing ? "lines.txt" : "zeros.lst");
+        writeFile(source, QByteArray(WordListFiles::kMaxWords + 1, importing ? '\n' : '\0'));
+        ListEditorWindow *e = freshEditor({"kept"});
+        QVERIFY(!(importing ? e->ImportCustomList(source) : e->LoadCustomList(source)));
+        QCOMPARE(e->Rows(), QStringList{"kept"});
+        QCOMPARE(services()->messages.size(), 1);
+        QCOMPARE(services()->messages.first().text, QStringLiteral("There were problems reading ")
+                     + QFileInfo(source).fileName() + ". A word list can hold at most 32767 words.");
+    }
+
+    // A list longer than a list file holds is not exported either: the export could
+    // not be imported again.
+    void overlongListIsNotExported()
+    {
+        QTemporaryDir dir;
+        ListEditorWindow *e = freshEditor();
+        for (int i = 0; i <= WordListFiles::kMaxWords; ++i)
+            e->WordListBox->addItem(QStringLiteral("w"));
+        e->ListModified = true;
+        services()->saveFiles.enqueue(dir.filePath("long.txt"));
+        QVERIFY(!e->ExportList());
+        QVERIFY(!QFile::exists(dir.filePath("long.txt")));
+        QCOMPARE(services()->messages.size(), 1);
+        QVERIFY2(services()->messages.first().text.contains("at most 32767"),
+                 qPrintable(services()->messages.first().text));
+        QVERIFY(e->ListModified);
     }
 
     void damagedListKeepsCompleteWords()

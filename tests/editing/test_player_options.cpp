@@ -5,6 +5,7 @@
 #include "EditingFixture.h"
 
 #include "app/FileTypes.h"
+#include "app/GraphicWnd.h"
 #include "app/Toolbar1.h"
 #include "editing/PictureCanvas.h"
 #include "editing/PlayerOptionsWindow.h"
@@ -81,6 +82,8 @@ private slots:
     void dropAcceptsPicturesOnly();
     void clearThenApplyRemovesThePicture();
     void applyPictureLeavesPrintPictures();
+    void applyPictureFollowsThePictureWindow_data();
+    void applyPictureFollowsThePictureWindow();
 
 private:
     QTemporaryDir m_dir;
@@ -425,6 +428,40 @@ void TestPlayerOptions::applyPictureLeavesPrintPictures()
     w->Canvas1->paintWell(painter, canvas.width(), canvas.height());
     painter.end();
     QCOMPARE(canvas.pixelColor(canvas.width() / 2, canvas.height() / 2), QColor(Qt::blue));
+}
+
+// A new picture applied while the picture window is open stays in view there, and the
+// picture button says it can hide it; with the window closed it offers to show it.
+void TestPlayerOptions::applyPictureFollowsThePictureWindow_data()
+{
+    QTest::addColumn<bool>("windowShown");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("picture window open") << true << "Hide Image";
+    QTest::newRow("picture window closed") << false << "Show Image";
+}
+
+void TestPlayerOptions::applyPictureFollowsThePictureWindow()
+{
+    QFETCH(bool, windowShown);
+    QFETCH(QString, caption);
+    MainWindow *w = freshWindow(QStringLiteral("Words here."));
+    Globals::ClipArt = filled(Qt::red);
+    w->SetGraphicButton(true);
+    if (windowShown) {
+        emit w->Toolbar12->Pressed(w->Toolbar12, w->Toolbar12->TBGraphic);
+        QVERIFY(GraphicWnd::IsShown());
+    }
+    PlayerOptionsWindow dialog(w);
+    QMimeData data;
+    data.setImageData(filled(Qt::blue, QSize(12, 34)));
+    QVERIFY(dialog.Canvas1_DropObject(&data));
+    dialog.DonePushButton_Action();
+    QCOMPARE(GraphicWnd::IsShown(), windowShown);
+    QCOMPARE(w->Toolbar12->TBGraphic->text(), caption);
+    QVERIFY(w->Toolbar12->TBGraphic->isEnabled());
+    QCOMPARE(Globals::ClipArt.size(), QSize(12, 34));
+    GraphicWnd::CloseWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 OBLENTA_EDITING_TEST_MAIN(TestPlayerOptions)

@@ -1,6 +1,6 @@
 // The Window menu: the passage text editor and the main window's picture browser add
-// their entries when they open and remove them when they close; choosing an entry brings its
-// window to the front, whichever window it is. Headless, scripted services.
+// their entries when they open and remove them when they close; choosing an entry
+// brings its window to the front, whichever window it is. Headless, scripted services.
 
 #include "EditingFixture.h"
 
@@ -54,6 +54,7 @@ private slots:
     void editCommandWhileOpenAddsNoSecondEntry();
     void pictureBrowserEntry();
     void layoutEditorBrowserHasNoEntry();
+    void bothEditorsOpen();
     void choosingAnEntryBringsItsWindowToFront_data();
     void choosingAnEntryBringsItsWindowToFront();
     void minimisedWindowComesBack();
@@ -157,6 +158,7 @@ void TestWindowsMenu::choosingAnEntryBringsItsWindowToFront_data()
 {
     QTest::addColumn<QString>("window");
     QTest::newRow("text editor") << "editor";
+    QTest::newRow("list editor") << "list";
     QTest::newRow("picture browser") << "browser";
     QTest::newRow("another program window") << "other";
 }
@@ -172,6 +174,9 @@ void TestWindowsMenu::choosingAnEntryBringsItsWindowToFront()
     if (window == QLatin1String("editor")) {
         TextEditorWindow::instance()->ShowWindow();
         target = TextEditorWindow::instance();
+    } else if (window == QLatin1String("list")) {
+        ListEditorWindow::instance()->ShowWindow();
+        target = ListEditorWindow::instance();
     } else if (window == QLatin1String("browser")) {
         w->Browser()->ShowBrowser();
         target = w->Browser();
@@ -194,7 +199,28 @@ void TestWindowsMenu::choosingAnEntryBringsItsWindowToFront()
         Globals::UpdateWindowsMenu(false, &other);
     } else if (target == w->Browser()) {
         w->Browser()->hide();
+    } else if (window == QLatin1String("list")) {
+        closeAndDelete(ListEditorWindow::instance());
     }
+}
+
+// Closing one editor removes exactly its own entry, and the other editor is still
+// reached through its entry, now at another place.
+void TestWindowsMenu::bothEditorsOpen()
+{
+    MainWindow *w = MainWindow::instance();
+    w->show();
+    bar()->ClozeEditEditClozeText()->trigger();
+    bar()->CustomListsNewList()->trigger();
+    QCOMPARE(entries(), (QStringList{"Main Cloze Window", "Cloze Text Editor", "Custom List Editor"}));
+    closeAndDelete(TextEditorWindow::instance());
+    QCOMPARE(entries(), (QStringList{"Main Cloze Window", "Custom List Editor"}));
+    w->activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
+    bar()->WindowsCurrent(1)->trigger();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(ListEditorWindow::instance()));
+    closeAndDelete(ListEditorWindow::instance());
+    QCOMPARE(entries(), QStringList{"Main Cloze Window"});
 }
 
 void TestWindowsMenu::minimisedWindowComesBack()

@@ -26,6 +26,7 @@ struct Command
     bool (App::*handler)();
     QString kind;          // as the failure message names it
     QString title;         // of the save dialog
+    QString prompt;
     QString suggestedName;
     bool webPage;
 };
@@ -34,17 +35,23 @@ const QList<Command> &commands()
 {
     static const QList<Command> list = {
         {"Export Passage", &App::ExportPassage_Action, QStringLiteral("Passage"),
-         QStringLiteral("Export Cloze Passage"), QStringLiteral("Passage.txt"), false},
+         QStringLiteral("Export Cloze Passage"), QStringLiteral("Enter a filename"),
+         QStringLiteral("Passage.txt"), false},
         {"Export Passage and Word List", &App::ExportPassageWordList_Action, QStringLiteral("Passage and Word List"),
-         QStringLiteral("Export Cloze Passage and Word List"), QStringLiteral("PassageandWordList.txt"), false},
+         QStringLiteral("Export Cloze Passage and Word List"), QStringLiteral("Enter a filename"),
+         QStringLiteral("PassageandWordList.txt"), false},
         {"Export Answers", &App::ExportPassageAnswers_Action, QStringLiteral("Answers"),
-         QStringLiteral("Export Cloze Answers"), QStringLiteral("Answers.txt"), false},
+         QStringLiteral("Export Cloze Answers"), QStringLiteral("Enter a filename"),
+         QStringLiteral("Answers.txt"), false},
         {"Web page Passage", &App::SaveAsHTMLNoWordList_Action, QStringLiteral("Passage"),
-         QStringLiteral("Export As Web Page"), QStringLiteral("Cloze Passage.html"), true},
+         QStringLiteral("Export As Web Page"), QStringLiteral("Choose a location to save your Web Page"),
+         QStringLiteral("Cloze Passage.html"), true},
         {"Web page Passage Wordlist", &App::SaveAsHTMLWithWordList_Action, QStringLiteral("Passage Wordlist"),
-         QStringLiteral("Export As Web Page"), QStringLiteral("Cloze Passage2.html"), true},
+         QStringLiteral("Export As Web Page"), QStringLiteral("Choose a location to save your Web Page"),
+         QStringLiteral("Cloze Passage2.html"), true},
         {"Web page Answers", &App::SaveAsHTMLAnswers_Action, QStringLiteral("Answers"),
-         QStringLiteral("Export As Web Page"), QStringLiteral("Cloze Answers.html"), true},
+         QStringLiteral("Export As Web Page"), QStringLiteral("Choose a location to save your Web Page"),
+         QStringLiteral("Cloze Answers.html"), true},
     };
     return list;
 }
@@ -135,6 +142,8 @@ void TestExportCommands::init()
     ui->saveTitles.clear();
     ui->saveStartFolders.clear();
     ui->saveSuggestedNames.clear();
+    ui->savePrompts.clear();
+    ui->saveFilters.clear();
     *Globals::ClozeData = ExportFixture::Passage(
         QStringLiteral("Le caf\u00E9 est \"chaud\" & <b>noir</b>, dit Zo\u00E9.\n"), {2, 4, 6, 8});
 }
@@ -157,7 +166,12 @@ void TestExportCommands::cancelChangesNothing()
     ui->saveFiles.enqueue(QString());
     run(c);
     QCOMPARE(ui->saveTitles.value(1), c.title);
+    QCOMPARE(ui->savePrompts.value(1), c.prompt);
     QCOMPARE(ui->saveSuggestedNames.value(1), c.suggestedName);
+    // The text exports offer every file; the web page, web pages.
+    QCOMPARE(ui->saveFilters.value(1).isEmpty(), !c.webPage);
+    if (c.webPage)
+        QVERIFY(ui->saveFilters.value(1).contains(QLatin1String("*.html")));
     QCOMPARE(ui->saveStartFolders.value(1), folder);
     QCOMPARE(Globals::lastdir, folder);
     QVERIFY(ui->messages.isEmpty());

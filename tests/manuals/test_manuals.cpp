@@ -1,8 +1,12 @@
-// The user manuals: the four PDFs that the build puts into the resource folder, and
-// the build-time generator that makes them.
+// The user manuals: the four PDFs that the build puts into the resource folder, the
+// pictures of the program's windows they show, and the build-time generator that
+// makes them.
+#include <QBuffer>
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -15,6 +19,13 @@ namespace {
 const QString kShareDir = QStringLiteral(OBLENTA_SHARE_DIR);
 const QString kGenerator = QStringLiteral(OBLENTA_MANUALGEN);
 const QString kSourceDir = QStringLiteral(OBLENTA_SOURCE_DIR);
+const QString kPicturesDir = QStringLiteral(OBLENTA_PICTURES_DIR);
+
+// A picture line of a manual source: "![caption](name)" or "![caption](name "60%")".
+const QRegularExpression kFigureLine(
+    QStringLiteral("^\\s*!\\[((?:[^\\]\\\\]|\\\\.)*)\\]\\(\\s*([A-Za-z0-9_-]+)(?:\\s+\"\\d+%\")?\\s*\\)\\s*$"));
+// A caption placeholder of a translated manual: "{{kName}}" or "{{kStyleListbox:3}}".
+const QRegularExpression kPlaceholder(QStringLiteral("\\{\\{\\s*(?:App\\.)?(k[A-Za-z0-9]+)(?::(\\d+))?\\s*\\}\\}"));
 
 QByteArray readAll(const QString &path)
 {
@@ -62,7 +73,8 @@ int run(const QString &program, const QStringList &arguments, QByteArray *out = 
     return process.exitCode();
 }
 
-// The text of a PDF through pdftotext, with all runs of white space made single
+// The text of a PDF through pdftotext, in the order it was drawn (so the cells of a
+// table do not run into one another), with all runs of white space made single
 // blanks (a caption may be broken across lines). Empty when pdftotext is missing.
 QString pdfText(const QString &pdfPath)
 {
@@ -70,7 +82,8 @@ QString pdfText(const QString &pdfPath)
     if (tool.isEmpty())
         return {};
     QByteArray out;
-    if (run(tool, {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-")}, &out) != 0)
+    if (run(tool, {QStringLiteral("-raw"), QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdfPath, QStringLiteral("-")},
+            &out) != 0)
         return {};
     QString text = QString::fromUtf8(out);
     text.replace(QChar(0x00A0), QLatin1Char(' '));
@@ -133,6 +146,90 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The manual source of a language ("" is English).
+QString sourceText(const QString &language)
+{
+    const QString name = QStringLiteral("manual-") + (language.isEmpty() ? QStringLiteral("en") : language)
+        + QStringLiteral(".md");
+    return QString::fromUtf8(readAll(kSourceDir + QStringLiteral("/resources/manuals/") + name));
+}
+
+// The names of the pictures a source shows, in order.
+QStringList figureNames(const QString &source)
+{
+    QStringList names;
+    for (const QString &line : source.split(QLatin1Char('\n'))) {
+        const QRegularExpressionMatch match = kFigureLine.match(line);
+        if (match.hasMatch())
+            names << match.captured(2);
+    }
+    return names;
+}
+
+// The captions a source quotes by name, as "kName" or "kStyleListbox:3".
+QStringList placeholders(const QString &source)
+{
+    QStringList names;
+    auto it = kPlaceholder.globalMatch(source);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1) + (match.captured(2).isEmpty() ? QString() : QLatin1Char(':') + match.captured(2));
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+// The caption a placeholder stands for in a caption table.
+QString captionOf(const QHash<QString, QString> &table, const QString &name)
+{
+    const int colon = name.indexOf(QLatin1Char(':'));
+    if (colon < 0)
+        return normalised(table.value(QStringLiteral("App.") + name));
+    const QStringList rows = table.value(QStringLiteral("App.") + name.left(colon)).split(QLatin1Char('\n'));
+    const int row = name.mid(colon + 1).toInt();
+    return row < rows.size() ? normalised(rows.at(row).section(QLatin1Char('\t'), 1, 1)) : QString();
+}
+
+// The pictures folder of a language as the build makes it.
+QString picturesOf(const QString &language)
+{
+    return QDir(kPicturesDir).filePath(language.isEmpty() ? QStringLiteral("en") : language);
+}
+
+// Image objects of a PDF.
+int countImages(const QByteArray &pdf)
+{
+    static const QRegularExpression image(QStringLiteral("/Subtype\\s*/Image"));
+    const QString text = QString::fromLatin1(pdf);
+    int count = 0;
+    auto it = image.globalMatch(text);
+    while (it.hasNext()) {
+        it.next();
+        ++count;
+    }
+    return count;
+}
+
+// A small picture of two colours with a stated resolution, as the screenshot tool
+// writes them.
+QByteArray fixturePicture()
+{
+    QImage picture(240, 120, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        painter.fillRect(20, 20, 100, 60, QColor(0x1f, 0x3a, 0x5f));
+    }
+    picture.setDotsPerMeterX(7559);
+    picture.setDotsPerMeterY(7559);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    return bytes;
+}
+
 } // namespace
 
 class TestManuals : public QObject
@@ -148,9 +245,14 @@ private slots:
     void manualsUseTheProgramsCaptions();
     void contentsPointToTheirPages_data();
     void contentsPointToTheirPages();
+    void quotedCaptionsAreTheTranslations_data();
+    void quotedCaptionsAreTheTranslations();
+    void picturesExistAndShowSomething_data();
+    void picturesExistAndShowSomething();
 
     void generatorBuildsAManual();
     void generatorFillsInCaptions();
+    void generatorPlacesPictures();
     void generatorRefusesBadSources_data();
     void generatorRefusesBadSources();
 
@@ -257,6 +359,7 @@ void TestManuals::contentsPointToTheirPages_data()
 void TestManuals::contentsPointToTheirPages()
 {
     QFETCH(QString, file);
+    QFETCH(QString, language);
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
@@ -278,22 +381,132 @@ void TestManuals::contentsPointToTheirPages()
     };
 
     static const QRegularExpression entry(QStringLiteral("^\\s*(\\S.*?)\\s{2,}(\\d+)\\s*$"));
-    const QStringList lines = pageText(2, true).split(QLatin1Char('\n'));
+    // The contents run from page 2 up to the page of the first chapter they name.
     int entries = 0;
     int lastPage = 0;
-    for (const QString &line : lines.mid(1)) { // the first line is the running header
-        const QRegularExpressionMatch match = entry.match(line);
-        if (!match.hasMatch())
-            continue;
-        ++entries;
-        const QString heading = normalised(match.captured(1));
-        const int page = match.captured(2).toInt();
-        QVERIFY2(page >= lastPage, qPrintable(heading)); // in page order
-        lastPage = page;
-        QVERIFY2(normalised(pageText(page, false)).contains(heading),
-                 qPrintable(QStringLiteral("\"%1\" is not on page %2").arg(heading).arg(page)));
+    int firstChapterPage = 0;
+    QStringList chapters;
+    QList<QPair<int, QString>> indented;
+    for (int contentsPage = 2; firstChapterPage == 0 || contentsPage < firstChapterPage; ++contentsPage) {
+        QVERIFY2(contentsPage < 8, "the contents never end");
+        const QStringList lines = pageText(contentsPage, true).split(QLatin1Char('\n'));
+        for (const QString &line : lines.mid(1)) { // the first line is the running header
+            const QRegularExpressionMatch match = entry.match(line);
+            if (!match.hasMatch())
+                continue;
+            ++entries;
+            const QString heading = normalised(match.captured(1));
+            const int page = match.captured(2).toInt();
+            if (firstChapterPage == 0)
+                firstChapterPage = page;
+            QVERIFY2(page >= lastPage, qPrintable(heading)); // in page order
+            lastPage = page;
+            QVERIFY2(normalised(pageText(page, false)).contains(heading),
+                     qPrintable(QStringLiteral("\"%1\" is not on page %2").arg(heading).arg(page)));
+            indented << qMakePair(int(line.indexOf(match.captured(1))), heading);
+        }
     }
     QVERIFY2(entries >= 10, qPrintable(QString::number(entries)));
+    // Chapters stand further left than their sections.
+    int chapterIndent = INT_MAX;
+    for (const auto &line : std::as_const(indented))
+        chapterIndent = std::min(chapterIndent, line.first);
+    for (const auto &line : std::as_const(indented))
+        if (line.first == chapterIndent)
+            chapters << line.second;
+    // Every chapter of the source is in the contents.
+    int chapterCount = 0;
+    for (const QString &line : sourceText(language).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("# ")))
+            ++chapterCount;
+    QCOMPARE(chapters.size(), chapterCount);
+}
+
+void TestManuals::quotedCaptionsAreTheTranslations_data()
+{
+    addManualRows();
+}
+
+// The translated manuals quote the program's captions by name; each one must read in
+// the PDF as that language's translation has it. The English manual spells them out:
+// every caption the translations quote must be in it, as the program shows it.
+void TestManuals::quotedCaptionsAreTheTranslations()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, language);
+    const QString text = pdfText(QDir(kShareDir).filePath(file));
+    if (text.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QHash<QString, QString> table = captions(language);
+    QVERIFY(!table.isEmpty());
+
+    QStringList names;
+    if (language.isEmpty()) {
+        for (const QString &other : {QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("de")})
+            for (const QString &name : placeholders(sourceText(other)))
+                if (!names.contains(name))
+                    names << name;
+        QVERIFY(placeholders(sourceText(QString())).isEmpty());
+    } else {
+        names = placeholders(sourceText(language));
+    }
+    QVERIFY2(names.size() >= 60, qPrintable(QString::number(names.size())));
+    // A caption may be broken across two lines after a hyphen or a slash.
+    const QString joined = QString(text).remove(QLatin1Char(' '));
+    for (const QString &name : std::as_const(names)) {
+        const QString caption = captionOf(table, name);
+        QVERIFY2(!caption.isEmpty(), qPrintable(name));
+        QVERIFY2(joined.contains(QString(caption).remove(QLatin1Char(' '))), qPrintable(QStringLiteral("%1 does not show \"%2\" (%3)").arg(file, caption, name)));
+    }
+    // No markup of the source is left over.
+    for (const char *markup : {"{{", "}}", "![", "](", "**", "OBLENTAFIGURE"})
+        QVERIFY2(!text.contains(QLatin1String(markup)), markup);
+}
+
+void TestManuals::picturesExistAndShowSomething_data()
+{
+    addManualRows();
+}
+
+// Every picture a manual shows was made by the build for its language, shows more
+// than one colour, and is in the PDF.
+void TestManuals::picturesExistAndShowSomething()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, language);
+    const QStringList names = figureNames(sourceText(language));
+    // The windows a teacher meets, and a page of each worksheet style.
+    QVERIFY2(names.size() >= 30, qPrintable(QString::number(names.size())));
+    for (int style = 1; style <= 13; ++style)
+        QVERIFY(names.contains(QStringLiteral("worksheet-%1").arg(style, 2, 10, QLatin1Char('0'))));
+    for (const char *window : {"main-window", "text-editor", "remove-nth", "remove-word", "list-editor",
+                               "player-options", "picture-window", "screen-font", "about", "about-credits",
+                               "splash", "layout-editor", "layout-editor-picture", "print-info", "text-formats",
+                               "readability"})
+        QVERIFY2(names.contains(QLatin1String(window)), window);
+
+    // The same pictures in every language: a manual never lacks one that another shows.
+    QCOMPARE(QSet<QString>(names.cbegin(), names.cend()),
+             [] { const QStringList english = figureNames(sourceText(QString()));
+                  return QSet<QString>(english.cbegin(), english.cend()); }());
+
+    QSet<QString> distinct;
+    for (const QString &name : names) {
+        const QString path = QDir(picturesOf(language)).filePath(name + QStringLiteral(".png"));
+        const QImage picture(path);
+        QVERIFY2(!picture.isNull(), qPrintable(path + QStringLiteral(" is missing or unreadable")));
+        QVERIFY2(picture.width() >= 100 && picture.height() >= 40, qPrintable(path));
+        QVERIFY2(picture.dotsPerMeterX() > 3000, qPrintable(path)); // its resolution is stated
+        const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+        QSet<QRgb> colours;
+        for (int y = 0; y < rgb.height() && colours.size() < 3; y += 3)
+            for (int x = 0; x < rgb.width() && colours.size() < 3; x += 3)
+                colours.insert(rgb.pixel(x, y));
+        QVERIFY2(colours.size() >= 3, qPrintable(path + QStringLiteral(" is blank")));
+        distinct.insert(name);
+    }
+    const int images = countImages(readAll(QDir(kShareDir).filePath(file)));
+    QVERIFY2(images >= distinct.size(), qPrintable(QStringLiteral("%1 holds %2 pictures").arg(file).arg(images)));
 }
 
 void TestManuals::generatorBuildsAManual()
@@ -357,30 +570,78 @@ void TestManuals::generatorFillsInCaptions()
     QVERIFY(!text.contains(QStringLiteral("{{")));
 }
 
+void TestManuals::generatorPlacesPictures()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pictures")));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("pictures/shot.png")), fixturePicture()));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("captions.ts")), kFixtureTs));
+    const QString source = dir.filePath(QStringLiteral("pictures.md"));
+    const QString output = dir.filePath(QStringLiteral("pictures.pdf"));
+    QVERIFY(writeFile(source, kFixtureHeader
+                                  + "# Chapter\n\nText before.\n\n![The {{kTBPrint}} window](shot)\n\nText after.\n\n"
+                                    "## Small\n\n![A *small* copy](shot \"20%\")\n"));
+    QByteArray err;
+    QCOMPARE(run(kGenerator, {QStringLiteral("--input"), source, QStringLiteral("--captions"),
+                              dir.filePath(QStringLiteral("captions.ts")), QStringLiteral("--images"),
+                              dir.filePath(QStringLiteral("pictures")), QStringLiteral("--output"), output},
+                 nullptr, &err), 0);
+    const QByteArray pdf = readAll(output);
+    QVERIFY(looksLikeWholePdf(pdf));
+    QVERIFY(countImages(pdf) >= 1);
+
+    const QString text = pdfText(output);
+    if (text.isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    // The caption under the picture, with its program caption filled in and its
+    // Markdown characters as plain text; the source's markup is gone.
+    QVERIFY2(text.contains(QStringLiteral("Text before. The Imprimir window Text after.")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("A *small* copy")), qPrintable(text));
+    QVERIFY(!text.contains(QStringLiteral("![")));
+    QVERIFY(!text.contains(QStringLiteral("OBLENTAFIGURE")));
+}
+
 void TestManuals::generatorRefusesBadSources_data()
 {
     QTest::addColumn<QByteArray>("source");   // empty: the input file does not exist
     QTest::addColumn<QByteArray>("captions"); // empty: no --captions; "missing": a file that does not exist
+    QTest::addColumn<QByteArray>("pictures"); // empty: no --images; else the folder holds "shot.png"
 
     const QByteArray header = kFixtureHeader;
-    QTest::newRow("missing file") << QByteArray() << QByteArray();
-    QTest::newRow("no header block") << QByteArray("# Chapter\n\nText.\n") << QByteArray();
-    QTest::newRow("header not closed") << QByteArray("---\ntitle: Oblenta\n\n# Chapter\n") << QByteArray();
-    QTest::newRow("header line without a key") << QByteArray("---\njust words\n---\n# Chapter\n") << QByteArray();
-    QTest::newRow("required key missing") << QByteArray("---\ntitle: Oblenta\nsubtitle: Probe\n---\n# Chapter\n") << QByteArray();
-    QTest::newRow("no body") << QByteArray(header + "\n   \n") << QByteArray();
-    QTest::newRow("caption without a translation file") << QByteArray(header + "# {{kTBPrint}}\n") << QByteArray();
-    QTest::newRow("unknown caption") << QByteArray(header + "# {{kNoSuchCaption}}\n") << kFixtureTs;
-    QTest::newRow("style row out of range") << QByteArray(header + "# {{kStyleListbox:2}}\n") << kFixtureTs;
-    QTest::newRow("malformed placeholder") << QByteArray(header + "# {{kTBPrint\n") << kFixtureTs;
-    QTest::newRow("translation file missing") << QByteArray(header + "# {{kTBPrint}}\n") << QByteArray("missing");
-    QTest::newRow("translation file damaged") << QByteArray(header + "# {{kTBPrint}}\n") << kFixtureTs.left(kFixtureTs.size() / 2);
+    QTest::newRow("missing file") << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("no header block") << QByteArray("# Chapter\n\nText.\n") << QByteArray() << QByteArray();
+    QTest::newRow("header not closed") << QByteArray("---\ntitle: Oblenta\n\n# Chapter\n") << QByteArray() << QByteArray();
+    QTest::newRow("header line without a key") << QByteArray("---\njust words\n---\n# Chapter\n") << QByteArray() << QByteArray();
+    QTest::newRow("required key missing") << QByteArray("---\ntitle: Oblenta\nsubtitle: Probe\n---\n# Chapter\n") << QByteArray() << QByteArray();
+    QTest::newRow("no body") << QByteArray(header + "\n   \n") << QByteArray() << QByteArray();
+    QTest::newRow("caption without a translation file") << QByteArray(header + "# {{kTBPrint}}\n") << QByteArray() << QByteArray();
+    QTest::newRow("unknown caption") << QByteArray(header + "# {{kNoSuchCaption}}\n") << kFixtureTs << QByteArray();
+    QTest::newRow("style row out of range") << QByteArray(header + "# {{kStyleListbox:2}}\n") << kFixtureTs << QByteArray();
+    QTest::newRow("malformed placeholder") << QByteArray(header + "# {{kTBPrint\n") << kFixtureTs << QByteArray();
+    QTest::newRow("translation file missing") << QByteArray(header + "# {{kTBPrint}}\n") << QByteArray("missing") << QByteArray();
+    QTest::newRow("translation file damaged") << QByteArray(header + "# {{kTBPrint}}\n") << kFixtureTs.left(kFixtureTs.size() / 2) << QByteArray();
+    QTest::newRow("picture missing") << QByteArray(header + "# C\n\n![A window](no-such-shot)\n") << QByteArray()
+                                     << QByteArray("folder");
+    QTest::newRow("picture without a folder") << QByteArray(header + "# C\n\n![A window](shot)\n") << QByteArray()
+                                              << QByteArray();
+    QTest::newRow("picture inside a line") << QByteArray(header + "# C\n\nSee ![A window](shot) here.\n")
+                                           << QByteArray() << QByteArray("folder");
+    QTest::newRow("picture without a caption") << QByteArray(header + "# C\n\n![](shot)\n") << QByteArray()
+                                               << QByteArray("folder");
+    QTest::newRow("picture name with a path") << QByteArray(header + "# C\n\n![A window](../shot)\n")
+                                              << QByteArray() << QByteArray("folder");
+    QTest::newRow("picture in a list") << QByteArray(header + "# C\n\n- item\n  ![A window](shot)\n") << QByteArray()
+                                       << QByteArray("folder");
+    QTest::newRow("picture width out of range") << QByteArray(header + "# C\n\n![A window](shot \"5%\")\n")
+                                                << QByteArray() << QByteArray("folder");
 }
 
 void TestManuals::generatorRefusesBadSources()
 {
     QFETCH(QByteArray, source);
     QFETCH(QByteArray, captions);
+    QFETCH(QByteArray, pictures);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString input = dir.filePath(QStringLiteral("bad.md"));
@@ -393,10 +654,16 @@ void TestManuals::generatorRefusesBadSources()
             QVERIFY(writeFile(ts, captions));
         arguments << QStringLiteral("--captions") << ts;
     }
+    if (!pictures.isEmpty()) {
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("pictures")));
+        QVERIFY(writeFile(dir.filePath(QStringLiteral("pictures/shot.png")), fixturePicture()));
+        arguments << QStringLiteral("--images") << dir.filePath(QStringLiteral("pictures"));
+    }
     // A manual from an earlier build stays whole when the new one cannot be made.
     const QString output = dir.filePath(QStringLiteral("manual.pdf"));
     QVERIFY(writeFile(output, "earlier manual"));
     const QStringList before = QDir(dir.path()).entryList(QDir::Files);
+    const QByteArray picture = readAll(dir.filePath(QStringLiteral("pictures/shot.png")));
     arguments << QStringLiteral("--output") << output;
 
     QByteArray err;
@@ -404,6 +671,7 @@ void TestManuals::generatorRefusesBadSources()
     QVERIFY2(!err.trimmed().isEmpty(), "the generator says nothing about the failure");
     QCOMPARE(readAll(output), QByteArray("earlier manual"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before); // no half-written file left behind
+    QCOMPARE(readAll(dir.filePath(QStringLiteral("pictures/shot.png"))), picture);
 }
 
 QTEST_GUILESS_MAIN(TestManuals)

@@ -14,8 +14,10 @@
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QUrl>
 #include <QVector>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -31,8 +33,14 @@ const QColor kMuted(0x6b, 0x6b, 0x6b);
 const QColor kRule(0xb8, 0xc2, 0xcc);
 const QColor kTableHead(0xe6, 0xec, 0xf3);
 
-// A layout that always ends: the worst case is one heading per page.
+// A layout that always ends: the worst case is one heading or picture per page.
 const int kMaxKeepPasses = 400;
+
+// Marks the paragraph that holds a picture and its caption.
+const int kFigureProperty = QTextFormat::UserProperty + 1;
+
+// A picture leaves room on its page for the caption and a few lines of text.
+constexpr qreal kFigureMaxHeight = 0.72;
 
 struct Page
 {
@@ -208,8 +216,9 @@ void styleDocument(QTextDocument &doc, const Page &page)
 }
 
 // A heading must not stand alone at the foot of a page: move it to the next page
-// when less than a few lines of room follow it there.
-void keepHeadingsWithText(QTextDocument &doc, const Page &page)
+// when less than a few lines of room, or less than the picture that follows it,
+// follow it there. A picture and its caption share one page.
+void keepTogether(QTextDocument &doc, const Page &page)
 {
     QAbstractTextDocumentLayout *layout = doc.documentLayout();
     const qreal pageHeight = page.bodyHeight();
@@ -219,13 +228,32 @@ void keepHeadingsWithText(QTextDocument &doc, const Page &page)
         bool moved = false;
         for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
             QTextBlockFormat format = block.blockFormat();
-            if (format.headingLevel() < 2 || format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            if (format.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                continue;
+            const bool figure = format.boolProperty(kFigureProperty);
+            if (!figure && format.headingLevel() < 2)
                 continue;
             const QRectF rect = layout->blockBoundingRect(block);
             const int topPage = int(std::floor(rect.top() / pageHeight));
             const int bottomPage = int(std::floor((rect.bottom() - 1) / pageHeight));
-            const qreal room = (bottomPage + 1) * pageHeight - rect.bottom();
-            if (topPage != bottomPage || room < minimumRoom) {
+            bool move = topPage != bottomPage;
+            if (!figure && !move) {
+                // Room for a few lines, or for the picture that follows the heading
+                // directly or after one paragraph, as far as a page can hold it.
+                qreal needed = minimumRoom;
+                const QTextBlock next = block.next();
+                QTextBlock picture;
+                if (next.isValid() && next.blockFormat().boolProperty(kFigureProperty))
+                    picture = next;
+                else if (next.isValid() && next.blockFormat().headingLevel() == 0 && next.next().isValid()
+                         && next.next().blockFormat().boolProperty(kFigureProperty))
+                    picture = next.next();
+                if (picture.isValid())
+                    needed = std::max(needed, std::min(layout->blockBoundingRect(picture).bottom() - rect.bottom(),
+                                                       pageHeight - rect.height()));
+                move = (bottomPage + 1) * pageHeight - rect.bottom() < needed;
+            }
+            if (move) {
                 format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
                 QTextCursor cursor(block);
                 cursor.setBlockFormat(format);
@@ -236,6 +264,74 @@ void keepHeadingsWithText(QTextDocument &doc, const Page &page)
         if (!moved)
             return;
     }
+}
+
+// The size a picture is drawn at: its own size, from the resolution stored in the
+// file, within its part of the page width and most of the page height.
+QSizeF figureSize(const ManualFigure &figure, const Page &page)
+{
+    const QImage &image = figure.image;
+    const qreal dotsPerInch = image.dotsPerMeterX() > 0 ? image.dotsPerMeterX() * 0.0254 : 96.0;
+    QSizeF size(image.width() / dotsPerInch * page.dpi, image.height() / dotsPerInch * page.dpi);
+    const qreal maxWidth = page.width * figure.widthPercent / 100.0;
+    const qreal maxHeight = page.bodyHeight() * kFigureMaxHeight;
+    const qreal scale = std::min({1.0, maxWidth / size.width(), maxHeight / size.height()});
+    return size * scale;
+}
+
+// Puts each picture in place of its placeholder paragraph, centred, with its caption
+// on the line below it.
+bool placeFigures(QTextDocument &doc, const QVector<ManualFigure> &figures, const Page &page, QString *error)
+{
+    QVector<bool> placed(figures.size(), false);
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text().trimmed();
+        int index = -1;
+        for (int i = 0; i < figures.size(); ++i) {
+            if (text == ManualFigures::placeholder(i)) {
+                index = i;
+                break;
+            }
+        }
+        if (index < 0)
+            continue;
+        const ManualFigure &figure = figures.at(index);
+        const QUrl resource(QStringLiteral("figure:%1").arg(index));
+        doc.addResource(QTextDocument::ImageResource, resource, figure.image);
+        const QSizeF size = figureSize(figure, page);
+
+        QTextCursor cursor(&doc);
+        selectBlock(&cursor, block);
+        QTextImageFormat picture;
+        picture.setName(resource.toString());
+        picture.setWidth(size.width());
+        picture.setHeight(size.height());
+        cursor.insertImage(picture);
+
+        QTextCharFormat caption;
+        caption.setFontFamilies(QStringList{kSans});
+        caption.setFontPointSize(9);
+        caption.setFontItalic(true);
+        caption.setForeground(kMuted);
+        cursor.insertText(QString(QChar::LineSeparator) + figure.caption, caption);
+
+        QTextBlockFormat format = block.blockFormat();
+        format.setAlignment(Qt::AlignHCenter);
+        format.setLineHeight(0, QTextBlockFormat::SingleHeight);
+        format.setTopMargin(page.pt(6));
+        format.setBottomMargin(page.pt(12));
+        format.setProperty(kFigureProperty, true);
+        cursor.setBlockFormat(format);
+        placed[index] = true;
+    }
+    for (int i = 0; i < figures.size(); ++i) {
+        if (!placed.at(i)) {
+            *error = QStringLiteral("the picture \"%1\" could not be placed (is it inside a list or a table?)")
+                         .arg(figures.at(i).name);
+            return false;
+        }
+    }
+    return true;
 }
 
 QVector<TocEntry> collectHeadings(QTextDocument &doc, const Page &page)
@@ -407,7 +503,8 @@ void drawTocPage(QPainter &painter, const QVector<TocEntry> &entries, const QVec
 
 } // namespace
 
-bool ManualRenderer::render(const ManualSource &source, QByteArray *pdf, int *pageCount, QString *error)
+bool ManualRenderer::render(const ManualSource &source, const QVector<ManualFigure> &figures, QByteArray *pdf,
+                            int *pageCount, QString *error)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -442,7 +539,9 @@ bool ManualRenderer::render(const ManualSource &source, QByteArray *pdf, int *pa
     doc.setDocumentMargin(0);
     doc.setPageSize(QSizeF(page.width, page.bodyHeight()));
     styleDocument(doc, page);
-    keepHeadingsWithText(doc, page);
+    if (!placeFigures(doc, figures, page, error))
+        return false;
+    keepTogether(doc, page);
 
     const int bodyPages = doc.pageCount();
     const QVector<TocEntry> entries = collectHeadings(doc, page);

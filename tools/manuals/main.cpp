@@ -1,9 +1,11 @@
 // Build-time tool: turns one manual source (a header block and Markdown) into a PDF.
 //   oblenta_manualgen --version 3.1.5 --input manual-es.md --captions oblenta_es.ts
-//                     --output ClozeManualV3ES.pdf
-// --captions gives the translation file whose texts replace the "{{kName}}" captions.
+//                     --images <folder of the Spanish pictures> --output ClozeManualV3ES.pdf
+// --captions gives the translation file whose texts replace the "{{kName}}" captions;
+// --images the folder of the pictures the manual shows ("![caption](name)").
 // Runs without a display; the PDF is written whole or not at all.
 #include "CaptionTable.h"
+#include "ManualFigures.h"
 #include "ManualRenderer.h"
 #include "ManualSource.h"
 
@@ -46,7 +48,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption outputOption(QStringLiteral("output"), QStringLiteral("PDF to write."), QStringLiteral("file"));
     const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("Program version shown in the manual."), QStringLiteral("text"), QStringLiteral("3.1.5"));
     const QCommandLineOption captionsOption(QStringLiteral("captions"), QStringLiteral("Translation file (.ts) with the program's captions."), QStringLiteral("file"));
+    const QCommandLineOption imagesOption(QStringLiteral("images"), QStringLiteral("Folder of the pictures the manual shows."), QStringLiteral("folder"));
     parser.addOption(inputOption);
+    parser.addOption(imagesOption);
     parser.addOption(captionsOption);
     parser.addOption(outputOption);
     parser.addOption(versionOption);
@@ -77,9 +81,13 @@ int main(int argc, char *argv[])
     if (!captions.apply(source.markdown, &source.markdown, &error))
         return fail(QStringLiteral("%1: %2").arg(inputPath, error));
 
+    QVector<ManualFigure> figures;
+    if (!ManualFigures::extract(source.markdown, parser.value(imagesOption), &source.markdown, &figures, &error))
+        return fail(QStringLiteral("%1: %2").arg(inputPath, error));
+
     QByteArray pdf;
     int pages = 0;
-    if (!ManualRenderer::render(source, &pdf, &pages, &error))
+    if (!ManualRenderer::render(source, figures, &pdf, &pages, &error))
         return fail(QStringLiteral("%1: %2").arg(inputPath, error));
 
     QSaveFile output(outputPath);

@@ -1,0 +1,55 @@
+// The plain-text passage reader: any bytes become a passage whose tokens, put back
+// together, are the text as the program takes it in (UTF-8 with replacement
+// characters, line ends turned into LF, a leading byte-order mark dropped); every
+// word is a candidate word, nothing is a gap, and making gaps keeps the passage
+// sound.
+#include "fuzz/FuzzChecks.h"
+
+#include "core/ClozeOps.h"
+#include "core/Globals.h"
+#include "core/TextFiles.h"
+
+using namespace FuzzChecks;
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes = Bytes(data, size);
+    ClozeDataClass p;
+    p.Reset();
+    Require(TextFiles::Decode(bytes, p).ok(), "a text always reads");
+    CheckPassage(p);
+    Require(p.SelectedWordCount == 0 && p.EditedWords == p.Words, "a read text has no gap");
+
+    const QString text = TextFiles::DecodeIncomingText(bytes);
+    Require(!text.contains(u'\r'), "incoming text has LF line ends only");
+    QString joined;
+    joined.reserve(text.size());
+    int64_t next = 1;
+    bool lastWasWord = false;
+    for (int64_t k = 1; k <= p.TotalWordCount; ++k) {
+        const QString &token = p.Words.at(k);
+        Require(!token.isEmpty(), "no token is empty");
+        joined += token;
+        const bool candidate = next <= p.RemovedWordCount && p.WordPositions.at(next) == k;
+        if (candidate)
+            ++next;
+        Require(candidate == Globals::IsWord(token), "exactly the words are candidate words");
+        if (candidate) {
+            Require(!lastWasWord, "a word runs as far as its word characters");
+            for (const QChar c : token)
+                Require(Globals::IsWordChar(c.unicode()), "a word holds word characters only");
+        } else {
+            Require(token.size() == 1 && !Globals::IsWordChar(token.at(0).unicode()),
+                    "a separator is one character");
+        }
+        lastWasWord = candidate;
+    }
+    Require(joined == text, "the tokens put together give the text");
+
+    // Word operations on any passage keep it sound. (Saving and reopening passages
+    // is checked by the document and old-document targets, whose tokens are freer
+    // than these; left out here, it keeps this target fast.)
+    ClozeOps::RemoveNthWord(p, int64_t(size % 5) + 1);
+    CheckGapsShown(p, p.Words);
+    return 0;
+}
