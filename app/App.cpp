@@ -27,6 +27,7 @@
 #include "editing/TextEditorWindow.h"
 #include "layout/LayoutEditorWindow.h"
 #include "printing/Printing.h"
+#include "printing/dialogs/PrintPreviewWindow.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -94,6 +95,11 @@ App *App::instance()
 QString App::ShortVersion()
 {
     return QStringLiteral("3.1.5");
+}
+
+QString App::GetVersion()
+{
+    return QString::number(MajorVersion);
 }
 
 MainMenuBar *App::MenuBar() const
@@ -519,6 +525,8 @@ void App::NewCloze()
         MainWindow::instance()->UpdateDisplay();
     if (LayoutWindowVisible)
         LayoutEditorWindow::CloseWindow();
+    if (PrintPreviewWindowVisible)
+        PrintPreviewWindow::CloseWindow();
     TextLoaded = false;
 }
 

@@ -33,6 +33,7 @@ public:
     bool ClozeModified = false;             // the document has unsaved changes
     QString ClozeFile;                      // file of the current document; empty while untitled
     bool LayoutWindowVisible = false;       // the layout editor is open
+    bool PrintPreviewWindowVisible = false; // the print preview window is open
     bool TextLoaded = false;                // the passage came from a plain-text file
     // Counts the documents: it goes up each time the document is reset for another
     // one (new, open, open text, import, a dropped or desktop document), so a window
@@ -46,6 +47,8 @@ public:
     static constexpr int StageCode = 3;          // 0 dev, 1 a, 2 b, 3 fc
     static constexpr int NonReleaseVersion = 0;
     static QString ShortVersion();               // "3.1.5"
+    // The major version as text, as the document header carries it: "3".
+    static QString GetVersion();
 
     // The menu bar (the same object the main window shows).
     MainMenuBar *MenuBar() const;

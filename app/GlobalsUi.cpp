@@ -1,14 +1,19 @@
 #include "app/GlobalsUi.h"
 
 #include "app/App.h"
+#include "app/DocumentPicture.h"
+#include "app/FileTypes.h"
 #include "app/MainMenuBar.h"
 #include "app/UiServices.h"
 #include "app/WindowsCurrent.h"
 #include "core/Globals.h"
+#include "core/PictureFiles.h"
 #include "editing/MainWindow.h"
+#include "printing/Printing.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QStandardPaths>
 #include <QWidget>
 
 namespace Globals {
@@ -40,6 +45,25 @@ QString FindLocaleOf(const QString &identifier)
 QString FindLocale()
 {
     return FindLocaleOf(UiServices::current().localeName());
+}
+
+void Loadgraphic()
+{
+    const QString filter = FileTypes::DialogFilter(FileTypes::Join(FileTypes::ImageJpeg(), FileTypes::Png()));
+    const QString file = UiServices::current().openFile(
+        QApplication::activeWindow(), QStringLiteral("Open Graphic File"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
+    if (file.isEmpty())
+        return;
+    // Read with a size limit: a hostile file must not exhaust memory.
+    const QImage picture = PictureFiles::Read(file);
+    if (picture.isNull())
+        return;
+    ClipArt = picture;
+    Printing::LeftImage = picture;
+    if (MainWindow::exists())
+        MainWindow::instance()->SetGraphicButton(true);
+    DocumentPicture::Changed();
 }
 
 void UpdateWindowsMenu(bool add, QWidget *window)

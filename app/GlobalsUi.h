@@ -5,7 +5,7 @@
 class QWidget;
 
 // Shared functions of the Globals module that need the user interface: the one-button
-// message, the user's language and the Window menu.
+// message, the user's language, the picture chooser and the Window menu.
 namespace Globals {
 
 // A modal message with one OK button: the message, then the explanation below it
@@ -18,6 +18,12 @@ void MessageOK(const QString &message, const QString &explanation, const QString
 QString FindLocale();
 // The same rule for a given locale identifier.
 QString FindLocaleOf(const QString &identifier);
+
+// The picture chooser: a chosen JPEG or PNG picture becomes the document picture
+// and the left worksheet picture, and the main toolbar's picture button reads
+// "Show Image" and is enabled; the document is marked modified, since the picture is
+// saved in it. A cancelled dialog or an unreadable file changes nothing.
+void Loadgraphic();
 
 // Adds (add true) an entry titled with the window's title to the Window menu, or
 // removes the first entry after entry 0 whose text equals the title (ignoring case).

@@ -53,10 +53,16 @@ const ColorGroup &MakeGroup(ColorGroup *&slot, const char *systemName, const QCo
     return *slot;
 }
 
+ColorGroup *g_text = nullptr;
 ColorGroup *g_tb = nullptr;
 ColorGroup *g_tb1 = nullptr;
 
 } // namespace
+
+const ColorGroup &ColorGroupText()
+{
+    return MakeGroup(g_text, "textColor", QColor(0, 0, 0));
+}
 
 const ColorGroup &ColorGroupTB()
 {

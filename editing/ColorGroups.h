@@ -33,9 +33,10 @@ private:
     QColor m_fixed;
 };
 
-// The two named colours of the status strips: the background of text areas and the
-// primary content background. Each is built on first use and the same object is
-// returned on every call.
+// The three named colours of the status strips: the colour of text, the background
+// of text areas and the primary content background. Each is built on first use and
+// the same object is returned on every call.
+const ColorGroup &ColorGroupText();
 const ColorGroup &ColorGroupTB();
 const ColorGroup &ColorGroupTB1();
 

@@ -54,4 +54,14 @@ void UseList(MainWindow *window)
         UiServices::current().message(window, read.message, read.styleCode);
 }
 
+void ImportList(MainWindow *window)
+{
+    const QString file = ChooseFile(window, QStringLiteral("Custom Word List"), FileTypes::Text());
+    if (file.isEmpty())
+        return;
+    ListEditorWindow *editor = ListEditorWindow::instance();
+    editor->ShowWindow();
+    editor->ImportCustomList(file);
+}
+
 } // namespace CustomLists

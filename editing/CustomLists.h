@@ -22,6 +22,9 @@ void EditList(MainWindow *window);
 // its complete words and reports the damage.
 void UseList(MainWindow *window);
 
+// A plain-text list chosen in a dialog goes into the list editor.
+void ImportList(MainWindow *window);
+
 // The folder the list dialogs start in: "Custom" beside the program, or empty when
 // it does not exist.
 QString CustomFolder();

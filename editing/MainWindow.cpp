@@ -626,6 +626,11 @@ void MainWindow::UseList()
     CustomLists::UseList(this);
 }
 
+void MainWindow::ImportList()
+{
+    CustomLists::ImportList(this);
+}
+
 // ---- toolbar ------------------------------------------------------------------------------
 
 void MainWindow::ToolbarTheme(int64_t theme)

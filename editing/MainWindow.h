@@ -71,9 +71,11 @@ public:
     // case ignored; one redraw at the end, whatever the length of the list.
     void RemoveListedWords(const QStringList &words);
 
-    // Custom word lists: Edit Custom List and Use Custom List (editing/CustomLists).
+    // Custom word lists: Edit Custom List, Use Custom List, and a plain-text list
+    // into the list editor (editing/CustomLists).
     void EditList();
     void UseList();
+    void ImportList();
 
     // Puts icon set 0 (classic) or 1 (newer) on the toolbar buttons; any other
     // number changes nothing.

@@ -111,6 +111,11 @@ QString BuildWordListExport(const ClozeDataClass &passage)
     return WordListBlock(words);
 }
 
+QString BuildWordListExport1(const ClozeDataClass &passage)
+{
+    return WordListBlock(GapWords::InPassageOrder(passage));
+}
+
 QString PadSpaces(const QString &word)
 {
     const qsizetype length = CharacterCount(word);

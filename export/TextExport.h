@@ -33,6 +33,8 @@ QString BuildAnswersExport(const ClozeDataClass &passage);
 // the fourth is followed by a line end. A last row of fewer than four words ends
 // with its padding and no line end.
 QString BuildWordListExport(const ClozeDataClass &passage);
+// The same block with the gap words in passage order instead of sorted.
+QString BuildWordListExport1(const ClozeDataClass &passage);
 
 // The word padded with blanks to 20 characters (grapheme clusters, so "élan" gets
 // 16 blanks however its accent is encoded). A word of 20 characters or more gets a

@@ -946,3 +946,37 @@ void LayoutEditorWindow::dropEvent(QDropEvent *event)
             Event_DropObject(data);
     });
 }
+
+// ---- word arrays --------------------------------------------------------------------------
+
+void LayoutEditorWindow::SeparateWordList(const QString &text)
+{
+    QVector<QString> &words = Printing::LastTextWords;
+    words = QVector<QString>(1);
+    QString current;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
+            if (!current.isEmpty())
+                words.append(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    // The last word counts too, though no separator follows it.
+    if (!current.isEmpty())
+        words.append(current);
+}
+
+void LayoutEditorWindow::SeparateWords(const QString &text)
+{
+    QVector<QString> &words = Printing::BodyTextWords;
+    words = QVector<QString>(1);
+    if (text.isEmpty())
+        return;
+    QString t = text;
+    t.replace(QStringLiteral("\n\n"), QStringLiteral("\n"));
+    t.replace(QStringLiteral("\n"), QStringLiteral(" \n "));
+    for (const QString &field : t.split(QLatin1Char(' ')))
+        words.append(field);
+}

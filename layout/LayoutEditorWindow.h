@@ -163,6 +163,12 @@ public:
     void DrawSample();
     void ToolbarTheme(int64_t theme);
 
+    // Fill the printing module's word arrays from a text: the word list from words
+    // separated by tabs or line ends, the body from fields separated by blanks with
+    // every line end an entry of its own.
+    static void SeparateWordList(const QString &text);
+    static void SeparateWords(const QString &text);
+
     // Applies the stored page setup to a printer: the saved text when there is one,
     // else the page setup of this run, if any. Full-page mode either way: worksheets
     // are laid out on the full sheet.

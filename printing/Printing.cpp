@@ -69,6 +69,11 @@ void ClearRandomSeed()
     g_seed.reset();
 }
 
+QRandomGenerator &Random()
+{
+    return generator();
+}
+
 // Starts the generator of a new build: from the fixed seed when one is set, else from
 // the system's random source.
 void StartRandom()

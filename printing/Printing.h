@@ -74,6 +74,8 @@ inline int64_t UBound1(const QVector<QString> &a) { return a.isEmpty() ? 0 : a.s
 // system's random source (the program).
 void SetRandomSeed(quint64 seed);
 void ClearRandomSeed();
+// The generator of the build under way (a system-seeded one outside a build).
+QRandomGenerator &Random();
 // A uniform whole number from a to b, both included.
 int64_t RandomRange(int64_t a, int64_t b);
 

@@ -132,6 +132,7 @@ private slots:
     void menuBarStructure();
     void windowsMenu();
     void removeEveryNthOnEmptyPassage();
+    void pictureChooser();
     void messageOK();
     void helpOpensTheManualOfTheLanguage_data();
     void helpOpensTheManualOfTheLanguage();
@@ -197,7 +198,9 @@ void TestAppShell::startUpRunsInOrder()
     QVERIFY(!app()->ClozeModified);
     QVERIFY(!app()->TextLoaded);
     QVERIFY(!app()->LayoutWindowVisible);
+    QVERIFY(!app()->PrintPreviewWindowVisible);
     QVERIFY(app()->ClozeFile.isEmpty());
+    QCOMPARE(App::GetVersion(), QStringLiteral("3"));
     QCOMPARE(Globals::toolbarthemetype, int64_t(1));
     // The sample is missing here: reported with the question icon.
     QVERIFY(messageTexts().contains(QStringLiteral("Could not find the sample cloze file.")));
@@ -893,6 +896,43 @@ void TestAppShell::removeEveryNthOnEmptyPassage()
     bar()->ClozeEditRemoveEveryNthWord()->trigger();
     QCOMPARE(messageTexts(), QStringList{App::kMsg11()});
     QCOMPARE(ui->messages.first().styleCode, 0);
+}
+
+void TestAppShell::pictureChooser()
+{
+    Globals::ClipArt = QImage();
+    Printing::LeftImage = QImage();
+    win()->SetGraphicButton(false);
+    setDocument(QStringLiteral("a b c\n"), QString(), false);
+
+    // Cancelled, then a file that is no picture: nothing changes.
+    ui->openFiles.enqueue(QString());
+    writeFile(path(QStringLiteral("fake.png")), "not a picture at all");
+    ui->openFiles.enqueue(path(QStringLiteral("fake.png")));
+    Globals::Loadgraphic();
+    Globals::Loadgraphic();
+    QVERIFY(!app()->ClozeModified);
+    QVERIFY(Globals::ClipArt.isNull());
+    QVERIFY(Printing::LeftImage.isNull());
+    QVERIFY(!win()->Toolbar12->TBGraphic->isEnabled());
+    QCOMPARE(ui->openTitles.value(0), QStringLiteral("Open Graphic File"));
+    QCOMPARE(ui->openStartFolders.value(0), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+
+    // A real picture becomes the document picture and the left worksheet picture.
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(path(QStringLiteral("green.png"))));
+    Globals::lastdir = QStringLiteral("/somewhere");
+    ui->openFiles.enqueue(path(QStringLiteral("green.png")));
+    Globals::Loadgraphic();
+    QCOMPARE(Globals::ClipArt.size(), QSize(40, 30));
+    QCOMPARE(Printing::LeftImage.size(), QSize(40, 30));
+    QVERIFY(win()->Toolbar12->TBGraphic->isEnabled());
+    QCOMPARE(win()->Toolbar12->TBGraphic->text(), App::kGraphicOn());
+    QVERIFY(app()->ClozeModified); // the picture is saved in the document
+    QCOMPARE(Globals::lastdir, QStringLiteral("/somewhere"));
+    Globals::ClipArt = QImage();
+    Printing::LeftImage = QImage();
 }
 
 void TestAppShell::messageOK()

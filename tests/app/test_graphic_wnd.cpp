@@ -271,6 +271,19 @@ private slots:
         }
     }
 
+    void newPictureFromTheChooserKeepsTheWindowOpen()
+    {
+        MainWindow *w = mainWithPictureWindow();
+        const QString file = m_dir.filePath(QStringLiteral("chosen.png"));
+        QVERIFY(picture(30, 60, Qt::yellow).save(file, "PNG"));
+        ui->openFiles.enqueue(file);
+        Globals::Loadgraphic();
+        QCOMPARE(Globals::ClipArt.size(), QSize(30, 60));
+        QVERIFY(GraphicWnd::IsShown());
+        QCOMPARE(caption(w), QStringLiteral("Hide Image"));
+        QCOMPARE(pixelOf(GraphicWnd::instance(), QPoint(10, 10)), QColor(Qt::yellow));
+    }
+
     // ---- the calls other windows use ------------------------------------------------------
 
     void queriesNeverCreateAWindow()

@@ -183,6 +183,17 @@ private slots:
         QVERIFY(!App::instance()->ClozeModified);
         QVERIFY(Globals::lastdir.isEmpty());
     }
+
+    void importList()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("words.txt"), QByteArray("\xEF\xBB\xBF" "alpha\r\n\r\nbeta"));
+        MainWindow *w = freshWindow(QStringLiteral("one."));
+        services()->openFiles.enqueue(dir.filePath("words.txt"));
+        w->ImportList();
+        QVERIFY(ListEditorWindow::exists());
+        QCOMPARE(ListEditorWindow::instance()->Rows(), (QStringList{"alpha", "", "beta"}));
+    }
 };
 
 OBLENTA_EDITING_TEST_MAIN(TestCustomLists)

@@ -43,10 +43,12 @@ void TestDocumentPicture::everyChangeMarksTheDocument_data()
     QTest::newRow("picture dropped on the window") << "window data" << false << true;
     QTest::newRow("picture file dropped on the window") << "window file" << false << true;
     QTest::newRow("picture used from the browser") << "browser" << false << true;
+    QTest::newRow("picture chooser") << "chooser" << false << true;
     QTest::newRow("player options, new picture") << "options picture" << false << true;
     QTest::newRow("player options, picture cleared") << "options clear" << true << true;
     QTest::newRow("Clear Image") << "clear image" << true << true;
     QTest::newRow("Clear Image without a picture") << "clear image" << false << false;
+    QTest::newRow("chooser cancelled") << "chooser cancelled" << false << false;
     QTest::newRow("unreadable file dropped") << "window bad file" << true << false;
 }
 
@@ -85,6 +87,12 @@ void TestDocumentPicture::everyChangeMarksTheDocument()
     } else if (change == QLatin1String("browser")) {
         w->Browser()->setFolder(m_dir.path());
         w->Browser()->UsePicture(0);
+    } else if (change == QLatin1String("chooser")) {
+        services()->openFiles.enqueue(png);
+        Globals::Loadgraphic();
+    } else if (change == QLatin1String("chooser cancelled")) {
+        services()->openFiles.enqueue(QString());
+        Globals::Loadgraphic();
     } else if (change == QLatin1String("options picture") || change == QLatin1String("options clear")) {
         PlayerOptionsWindow dialog(w);
         if (change == QLatin1String("options clear"))

@@ -1,5 +1,5 @@
 // The plain-text exports byte for byte: the passage, the passage with its word list,
-// and the answers.
+// the answers, and the word list in passage order.
 #include "export/TextExport.h"
 
 #include "ExportFixture.h"
@@ -35,6 +35,8 @@ QByteArray cell(const QString &word, int padding)
 {
     return word.toUtf8() + blanks(padding);
 }
+
+const QString kWordListInPassageOrder = QStringLiteral("word list in passage order");
 
 } // namespace
 
@@ -124,6 +126,11 @@ void TestExportText::writers_data()
         << three + " " + gap(4) + wordListHead() + cell("Antidisestablishmentarianism", 1) + cell("bee", 17)
                + cell("cat", 17) + "Supercalifragilisticexpialidocious\n";
 
+    // the unsorted variant
+    QTest::newRow("word list in passage order")
+        << "dog cat bee" << QList<int>{1, 2, 3} << kWordListInPassageOrder
+        << wordListHead() + cell("dog", 17) + cell("cat", 17) + cell("bee", 17);
+
     // empty passage
     QTest::newRow("empty passage: passage") << "" << QList<int>{} << passage << QByteArray();
     QTest::newRow("unknown kind writes nothing") << "a b" << QList<int>{1} << "Passage Wordlist" << QByteArray();
@@ -137,7 +144,9 @@ void TestExportText::writers()
     QFETCH(QByteArray, expected);
 
     const ClozeDataClass p = ExportFixture::Passage(text, gaps);
-    QCOMPARE(TextExport::TextFile(writer, p), expected);
+    const QByteArray actual = writer == kWordListInPassageOrder ? TextExport::BuildWordListExport1(p).toUtf8()
+                                                                : TextExport::TextFile(writer, p);
+    QCOMPARE(actual, expected);
 }
 
 void TestExportText::noGapsByteCounts()

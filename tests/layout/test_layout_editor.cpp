@@ -1,7 +1,7 @@
 // The print layout editor: the window and its style list, opening and closing, style
 // changes, the worksheet texts it loads, the sample page and its preview pictures, the
 // picture-layout wells, the picture well and drops, the toolbar, printing (to PDF files
-// through QPrinter, checked with poppler), and the named appearance
+// through QPrinter, checked with poppler), the word arrays, and the named appearance
 // colours of the status strips. Runs headless with scripted UI services.
 
 #include "ScriptedUiServices.h"
@@ -355,6 +355,12 @@ private slots:
     void pageSetupComesFirstUntilOneIsStored();
     void storedPageSetupReachesThePrinter();
     void printFailureIsReported();
+
+    // word arrays
+    void separateWordList_data();
+    void separateWordList();
+    void separateWords_data();
+    void separateWords();
 
     // named appearance colours
     void colourGroupsAreKept();
@@ -1495,10 +1501,63 @@ void TestLayoutEditor::printFailureIsReported()
     QVERIFY(!QApplication::overrideCursor());
 }
 
+// ---- word arrays ----------------------------------------------------------------------------
+
+void TestLayoutEditor::separateWordList_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("tab, joined words, tab, word, line end")
+        << "\tbig bad\twolf\n" << QStringList{"big bad", "wolf"};
+    QTest::newRow("runs of separators add nothing") << "one\t\ttwo\n\n\tthree\n" << QStringList{"one", "two", "three"};
+    QTest::newRow("last word without a separator") << "hen\tduck" << QStringList{"hen", "duck"};
+    QTest::newRow("one word") << "porridge" << QStringList{"porridge"};
+    QTest::newRow("empty") << "" << QStringList{};
+    QTest::newRow("separators only") << "\t\n\t" << QStringList{};
+    QTest::newRow("blanks belong to words") << " a \t b " << QStringList{" a ", " b "};
+}
+
+void TestLayoutEditor::separateWordList()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, entries);
+    Printing::LastTextWords = {QString(), QStringLiteral("left over"), QStringLiteral("from before")};
+    LayoutEditorWindow::SeparateWordList(text);
+    QVERIFY(Printing::LastTextWords.first().isEmpty());
+    const QVector<QString> rest = Printing::LastTextWords.mid(1);
+    QCOMPARE(QStringList(rest.begin(), rest.end()), entries);
+}
+
+void TestLayoutEditor::separateWords_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("one blank") << "big bear" << QStringList{"big", "bear"};
+    QTest::newRow("two blanks") << "big  bear" << QStringList{"big", "", "bear"};
+    QTest::newRow("line end") << "big\nbear" << QStringList{"big", "\n", "bear"};
+    QTest::newRow("two line ends") << "big\n\nbear" << QStringList{"big", "\n", "bear"};
+    QTest::newRow("three line ends") << "big\n\n\nbear" << QStringList{"big", "\n", "", "\n", "bear"};
+    QTest::newRow("trailing line end") << "bear\n" << QStringList{"bear", "\n", ""};
+    QTest::newRow("leading blank") << " bear" << QStringList{"", "bear"};
+    QTest::newRow("empty") << "" << QStringList{};
+}
+
+void TestLayoutEditor::separateWords()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, entries);
+    Printing::BodyTextWords = {QString(), QStringLiteral("stale")};
+    LayoutEditorWindow::SeparateWords(text);
+    QVERIFY(Printing::BodyTextWords.first().isEmpty());
+    const QVector<QString> rest = Printing::BodyTextWords.mid(1);
+    QCOMPARE(QStringList(rest.begin(), rest.end()), entries);
+}
+
 // ---- named appearance colours ---------------------------------------------------------------
 
 void TestLayoutEditor::colourGroupsAreKept()
 {
+    QCOMPARE(&ColorGroupText(), &ColorGroupText());
     QCOMPARE(&ColorGroupTB(), &ColorGroupTB());
     QCOMPARE(&ColorGroupTB1(), &ColorGroupTB1());
     QVERIFY(&ColorGroupTB() != &ColorGroupTB1());
@@ -1528,6 +1587,7 @@ void TestLayoutEditor::colourGroupsFollowThePalette()
     light.setColor(QPalette::WindowText, Qt::black);
     for (const QPalette &palette : {light, dark}) {
         QApplication::setPalette(palette);
+        QCOMPARE(ColorGroupText().ToColor(), palette.color(QPalette::Text));
         QCOMPARE(ColorGroupTB().ToColor(), palette.color(QPalette::Base));
         QCOMPARE(ColorGroupTB1().ToColor(), palette.color(QPalette::Base));
     }

@@ -55,5 +55,6 @@ void Shoot(QWidget *widget, const QString &name);
 QObject *NewReadabilityDialogTests();
 QObject *NewPrintInfoDialogTests();
 QObject *NewChangeFormatDialogTests();
+QObject *NewPrintPreviewTests();
 QObject *NewDialogsPrintTests();
 QObject *NewPrintingDialogsFitTests();

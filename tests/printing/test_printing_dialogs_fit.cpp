@@ -6,6 +6,7 @@
 
 #include "printing/dialogs/ChangeFormatWindow.h"
 #include "printing/dialogs/PrintInfoWindow.h"
+#include "printing/dialogs/PrintPreviewWindow.h"
 #include "printing/dialogs/ReadabilityNthWindow.h"
 #include "resources/texts/AppTexts.h"
 

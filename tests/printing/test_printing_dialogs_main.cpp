@@ -1,5 +1,5 @@
-// The printing dialogs, through the entry points that the layout editor calls. Runs
-// headless with scripted UI services.
+// The printing dialogs and the print preview, through the entry points that the
+// layout editor calls. Runs headless with scripted UI services.
 
 #include "DialogTestSupport.h"
 
@@ -51,7 +51,7 @@ int main(int argc, char **argv)
     FileTypes::Initialize();
     App app(argc, argv);
 
-    // "test_printing_dialogs TestPrintInfoDialog [QtTest options]" runs one class only.
+    // "test_printing_dialogs TestPrintPreview [QtTest options]" runs one class only.
     QString only;
     std::vector<char *> args(argv, argv + argc);
     if (args.size() > 1 && QByteArray(args[1]).startsWith("Test")) {
@@ -62,7 +62,7 @@ int main(int argc, char **argv)
     int result = 0;
     using Factory = QObject *(*)();
     for (Factory make : {NewReadabilityDialogTests, NewPrintInfoDialogTests, NewChangeFormatDialogTests,
-                         NewDialogsPrintTests, NewPrintingDialogsFitTests}) {
+                         NewPrintPreviewTests, NewDialogsPrintTests, NewPrintingDialogsFitTests}) {
         std::unique_ptr<QObject> test(make());
         if (!only.isEmpty() && only != QLatin1String(test->metaObject()->className()))
             continue;
