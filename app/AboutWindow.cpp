@@ -313,13 +313,14 @@ void AboutWindow::VextButton_Action()
 {
     const QString address = MakerAddress();
     // Without a web browser nothing would happen at all: give the address instead.
-    if (!UiServices::current().openUrl(QUrl(address)))
-        UiServices::current().message(this, QStringLiteral("No web browser was found. The address is:\n") + address, 48);
+    const QString noBrowser = QStringLiteral("No web browser was found. The address is:\n") + address;
+    if (!UiServices::current().openUrlOrReport(QUrl(address), noBrowser))
+        UiServices::current().message(this, noBrowser, 48);
 }
 
 void AboutWindow::EmailButton_Action()
 {
-    if (!UiServices::current().openUrl(BugReportUrl()))
-        UiServices::current().message(this,
-            QStringLiteral("No mail program was found. Please write to:\n") + SupportMailAddress(), 48);
+    const QString noMail = QStringLiteral("No mail program was found. Please write to:\n") + SupportMailAddress();
+    if (!UiServices::current().openUrlOrReport(BugReportUrl(), noMail))
+        UiServices::current().message(this, noMail, 48);
 }

@@ -58,9 +58,6 @@ public:
     void EmailButton_Action();
     void Event_Activate();
 
-    // True when the white panel is shown with the Credits tab (light appearance).
-    bool WhitePanelWanted() const { return m_whitePanel; }
-
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;

@@ -97,16 +97,6 @@ QString App::ShortVersion()
     return QStringLiteral("3.1.5");
 }
 
-QString App::LongVersion()
-{
-    return QStringLiteral("Oblenta 3.1.5, copyright 2024 the Oblenta developers");
-}
-
-QString App::PackageInfo()
-{
-    return QStringLiteral("Oblenta");
-}
-
 QString App::GetVersion()
 {
     return QString::number(MajorVersion);
@@ -359,6 +349,12 @@ void App::Event_EnableMenuItems()
             tb->TBWord->setEnabled(hasTokens);
         bar->CustomListsUseList()->setEnabled(hasTokens);
         bar->ClozeEditPlayerOptions()->setEnabled(hasTokens);
+        // The toolbar's Player Options button offers what the menu item offers.
+        if (tb && tb->TBOptions)
+            tb->TBOptions->setEnabled(hasTokens);
+        // Clear Image has nothing to clear without a document picture.
+        if (tb && tb->TBNoGraphic)
+            tb->TBNoGraphic->setEnabled(!Globals::ClipArt.isNull());
         bar->ExportPassage()->setEnabled(hasTokens);
         bar->ExportPassageAnswers()->setEnabled(hasTokens);
         bar->ExportPassageWordList()->setEnabled(hasTokens);
@@ -494,12 +490,10 @@ bool App::HelpOblentaHelp_Action()
     }
     // Without a desktop program for PDF files nothing would happen at all: say
     // where the manual is, so it can be opened by hand.
-    if (!UiServices::current().openUrl(QUrl::fromLocalFile(path))) {
-        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
-                                      QStringLiteral("No program was found to open the manual. It is here:\n")
-                                          + QDir::toNativeSeparators(path),
-                                      48);
-    }
+    const QString noViewer = QStringLiteral("No program was found to open the manual. It is here:\n")
+        + QDir::toNativeSeparators(path);
+    if (!UiServices::current().openUrlOrReport(QUrl::fromLocalFile(path), noViewer))
+        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, noViewer, 48);
     return false;
 }
 
@@ -773,9 +767,10 @@ void App::LoadSampleCloze()
 {
     if (!Globals::SampleClozeData)
         Globals::SampleClozeData = std::make_shared<ClozeDataClass>();
-    const SampleDocuments::SampleResult r = SampleDocuments::LoadSampleCloze(Globals::FindLocale());
-    if (r.setLeftImage)
-        Printing::LeftImage = r.leftImage;
-    if (!r.message.isEmpty())
-        UiServices::current().message(nullptr, r.message, r.styleCode);
+    const QString file = SampleDocuments::PrepareSample(Globals::FindLocale());
+    if (file.isEmpty()) {
+        UiServices::current().message(nullptr, SampleDocuments::MissingMessage(), 32);
+        return;
+    }
+    LoadClozeSIT(file, *Globals::SampleClozeData);
 }

@@ -47,8 +47,6 @@ public:
     static constexpr int StageCode = 3;          // 0 dev, 1 a, 2 b, 3 fc
     static constexpr int NonReleaseVersion = 0;
     static QString ShortVersion();               // "3.1.5"
-    static QString LongVersion();                // the maker's notice
-    static QString PackageInfo();                // the product's name
     // The major version as text, as the document header carries it: "3".
     static QString GetVersion();
 

@@ -14,32 +14,27 @@ int truncated(double v)
 }
 } // namespace
 
-QSize MainWindowSize(const QRect &a)
+QSize MainWindowSize(const QRect &a, const QSize &minimum, const QSize &maximum)
 {
+    // What the window holds after a resize: its own limits applied.
+    auto held = [&minimum, &maximum](QSize size) { return size.expandedTo(minimum).boundedTo(maximum); };
     const int L = a.left(), T = a.top(), W = a.width(), H = a.height();
     if (W < 1921)
-        return QSize(W - (L + 20), truncated(H - 0.9 * T));
-    int height = truncated(0.65 * W);
-    if (height > 0.9 * H)
-        height = truncated(0.85 * H);
-    return QSize(truncated(0.75 * W), height);
+        return held(QSize(W - (L + 20), truncated(H - 0.9 * T)));
+    QSize size = held(QSize(truncated(0.75 * W), truncated(0.65 * W)));
+    // The height is read back from the window and may be cut down once more.
+    if (size.height() > 0.9 * H)
+        size = held(QSize(size.width(), truncated(0.85 * H)));
+    return size;
 }
 
 void PlaceMainWindow(QWidget *window, const QRect &a)
 {
     if (!window)
         return;
-    const int L = a.left(), T = a.top(), W = a.width(), H = a.height();
-    if (W < 1921) {
-        window->resize(W - (L + 20), truncated(H - 0.9 * T));
-    } else {
-        window->resize(truncated(0.75 * W), truncated(0.65 * W));
-        // Read back: the window may have applied its own limits.
-        if (window->height() > 0.9 * H)
-            window->resize(window->width(), truncated(0.85 * H));
-    }
+    window->resize(MainWindowSize(a, window->minimumSize(), window->maximumSize()));
     // move() places the window's frame, so the whole window lies in the area.
-    window->move(L, T);
+    window->move(a.left(), a.top());
 }
 
 QSize FittedClientSize(const QRect &frame, const QSize &client, const QRect &available)

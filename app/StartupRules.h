@@ -3,20 +3,21 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-
-class QWidget;
+#include <QWidget>
 
 // Start-up rules that are pure arithmetic: the main window's size and place on the
 // main screen, and the comparison of operating-system versions.
 namespace StartupRules {
 
-// The main window's size for an available screen area (before any size limits of
-// the window apply). Width up to 1920: width W - (L + 20), height H - 0.9 * T
-// (truncated). Wider: width 0.75 * W, height 0.65 * W (both truncated), the height
-// becoming 0.85 * H (truncated) when it exceeds 0.9 * H.
-QSize MainWindowSize(const QRect &available);
-// Sizes the window by those rules (the window applies its own limits), then puts
-// its top-left corner at the available area's top-left corner.
+// The main window's size for an available screen area, for a window whose own size
+// limits are `minimum` and `maximum`. Width up to 1920: width W - (L + 20), height
+// H - 0.9 * T (truncated). Wider: width 0.75 * W, height 0.65 * W (both truncated);
+// the height the window then holds becomes 0.85 * H (truncated) when it exceeds
+// 0.9 * H. The window's limits apply to every size it is given.
+QSize MainWindowSize(const QRect &available, const QSize &minimum = QSize(0, 0),
+                     const QSize &maximum = QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+// Sizes the window by those rules with its own limits, then puts its top-left
+// corner at the available area's top-left corner.
 void PlaceMainWindow(QWidget *window, const QRect &available);
 // The window manager adds a frame (title bar, borders) around the window that the
 // sizes above do not count, and may push the status line below the screen's edge.

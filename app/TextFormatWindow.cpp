@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QShowEvent>
 
+#include <algorithm>
+
 namespace {
 TextFormatWindow *theDialog = nullptr;
 
@@ -106,11 +108,16 @@ void TextFormatWindow::CreateControls()
     SizePopupMenu->setCurrentIndex(3);
     StaticText4 = makeLabel(AppTexts::kFormatMsg7(), QRect(20, 107, 97, 20), Qt::AlignRight | Qt::AlignVCenter);
 
+    // The two buttons keep their right edges (416 and 324); a caption too long for 80
+    // points widens its button to the left, and Cancel moves over to make room.
     ChangePushButton = new QPushButton(AppTexts::kApply(), this);
-    ChangePushButton->setGeometry(336, 207, 80, 24);
+    const int applyWidth = std::max(80, ChangePushButton->sizeHint().width());
+    ChangePushButton->setGeometry(416 - applyWidth, 207, applyWidth, 24);
     ChangePushButton->setDefault(true);
     CancelPushButton = new QPushButton(AppTexts::kCancel(), this);
-    CancelPushButton->setGeometry(244, 207, 80, 24);
+    const int cancelWidth = std::max(80, CancelPushButton->sizeHint().width());
+    const int cancelRight = std::min(324, 416 - applyWidth - 12);
+    CancelPushButton->setGeometry(cancelRight - cancelWidth, 207, cancelWidth, 24);
     CancelPushButton->setAutoDefault(false);
 
     SampleST = makeLabel(AppTexts::kFormatMsg6(), QRect(57, 139, 322, 58), Qt::AlignCenter);

@@ -3,6 +3,8 @@
 #include "resources/pictures/PictureCatalogue.h"
 #include "resources/texts/AppTexts.h"
 
+#include <algorithm>
+
 Toolbar1::Toolbar1(QWidget *parent) : ToolbarBase(parent)
 {
     setObjectName(QStringLiteral("Toolbar12"));
@@ -31,6 +33,17 @@ Toolbar1::Toolbar1(QWidget *parent) : ToolbarBase(parent)
     ToolItem16 = addSeparatorItem(QStringLiteral("ToolItem16"));
     TBHelp = addButton(QStringLiteral("TBHelp"), AppTexts::kTBHelp(), Pictures::Help32(), QString(), true);
     ToolItem4 = addFixedSpace(QStringLiteral("ToolItem4"));
+
+    // The picture button reads "Show Image" or "Hide Image": it keeps the width of the
+    // longer caption, so the buttons after it stay where they are when it changes.
+    if (QWidget *button = widgetForAction(TBGraphic)) {
+        int width = 0;
+        for (const QString &caption : {AppTexts::kGraphicOff(), AppTexts::kGraphicOn()}) {
+            TBGraphic->setText(caption);
+            width = std::max(width, button->sizeHint().width());
+        }
+        button->setMinimumWidth(width);
+    }
 }
 
 Toolbar1::~Toolbar1() = default;

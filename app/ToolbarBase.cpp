@@ -2,8 +2,11 @@
 
 #include <QEvent>
 #include <QPixmap>
+#include <QScreen>
 #include <QSizePolicy>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 const char *const kKindProperty = "oblentaToolbarItemKind";
@@ -34,6 +37,22 @@ bool ToolbarBase::eventFilter(QObject *watched, QEvent *event)
                 return item->property(kTooltipProperty).toString().isEmpty();
     }
     return QToolBar::eventFilter(watched, event);
+}
+
+QSize ToolbarBase::minimumSizeHint() const
+{
+    QSize hint = QToolBar::minimumSizeHint();
+    if (orientation() != Qt::Horizontal)
+        return hint;
+    int width = sizeHint().width();
+    if (const QScreen *s = screen()) {
+        // What the window's frame takes of the screen's width is not the bar's to have.
+        const QWidget *w = window();
+        const int frame = w ? std::max(0, w->frameGeometry().width() - w->width()) : 0;
+        width = std::min(width, s->availableGeometry().width() - frame);
+    }
+    hint.setWidth(std::max(hint.width(), width));
+    return hint;
 }
 
 ToolbarBase::ItemKind ToolbarBase::kindOf(const QAction *item)

@@ -30,6 +30,11 @@ public:
     // Makes a picture the icon of a push button; a null picture leaves an empty icon.
     static void setItemIcon(QAction *item, const QImage &picture);
 
+    // The bar is never narrower than its items in their current captions (no more
+    // than its screen offers): a window cannot be made so narrow that a button moves
+    // into the toolbar's overflow menu.
+    QSize minimumSizeHint() const override;
+
 signals:
     void Pressed(ToolbarBase *toolbar, QAction *item);
 

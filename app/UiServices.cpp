@@ -6,12 +6,15 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPalette>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
 
 namespace {
 UiServices *installed = nullptr;
@@ -100,6 +103,35 @@ bool QtUiServices::printDialog(QWidget *parent, QPrinter *printer)
 bool QtUiServices::openUrl(const QUrl &url)
 {
     return QDesktopServices::openUrl(url);
+}
+
+bool QtUiServices::openUrlOrReport(const QUrl &url, const QString &failure)
+{
+#if defined(Q_OS_LINUX)
+    // The desktop's opener, xdg-open, tells that it found no program for the address
+    // only by its exit code, after Qt has already reported the opening as done. Run
+    // it here and report its failure when it ends; a program it starts in its own
+    // place (a viewer that stays open) keeps it running, which is no failure.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (!opener.isEmpty() && !QFileInfo::exists(QStringLiteral("/.flatpak-info"))) {
+        // No parent: a viewer still open when the program quits is left running.
+        auto *process = new QProcess;
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, failure](int exitCode, QProcess::ExitStatus status) {
+                             process->deleteLater();
+                             if (status == QProcess::NormalExit && exitCode != 0 && !failure.isEmpty())
+                                 UiServices::current().message(QApplication::activeWindow(), failure, 48);
+                         });
+        process->start(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
+        if (process->waitForStarted())
+            return true;
+        process->deleteLater();
+        return false;
+    }
+#endif
+    Q_UNUSED(failure)
+    return openUrl(url);
 }
 
 bool QtUiServices::darkAppearance()

@@ -35,6 +35,14 @@ public:
     virtual bool printDialog(QWidget *parent, QPrinter *printer) = 0;
     // Opens a local file or an address with the desktop; false when that failed.
     virtual bool openUrl(const QUrl &url) = 0;
+    // As openUrl; the desktop's opener may also find out only later that no program
+    // can open the address: then `failure` is shown once the opener has ended, so the
+    // command never does nothing at all. False as openUrl.
+    virtual bool openUrlOrReport(const QUrl &url, const QString &failure)
+    {
+        Q_UNUSED(failure)
+        return openUrl(url);
+    }
     virtual bool darkAppearance() = 0;
     virtual QString localeName() = 0;   // such as "en_US"
     virtual QString osVersion() = 0;    // such as "12.0.0"
@@ -58,6 +66,7 @@ public:
     bool pageSetup(QWidget *parent, QPrinter *printer) override;
     bool printDialog(QWidget *parent, QPrinter *printer) override;
     bool openUrl(const QUrl &url) override;
+    bool openUrlOrReport(const QUrl &url, const QString &failure) override;
     bool darkAppearance() override;
     QString localeName() override;
     QString osVersion() override;

@@ -18,13 +18,13 @@ const QString kEndOfLine = QStringLiteral("\n");
 QByteArray tokenBytes(const QString &token)
 {
     if (token == kEndOfLine)
-        return QByteArrayLiteral("^^");
+        return ClozeDocument::LineBreakMarker().toLatin1();
     return token.toUtf8();
 }
 
 QString tokenFromBytes(const QByteArray &bytes)
 {
-    if (bytes == "^^")
+    if (bytes == ClozeDocument::LineBreakMarker().toLatin1())
         return kEndOfLine;
     // A byte-order mark at the start of a token is part of the token (QString::fromUtf8
     // would drop it, and a saved word would not read back the same).

@@ -114,9 +114,9 @@ LoadResult Decode(const QByteArray &bytes, ClozeDataClass &passage,
 LoadResult LoadCloze(const QString &filePath, ClozeDataClass &passage);
 
 // The sample-document reader: as LoadCloze but the header must contain "Oblenta v3".
-// Its only caller is the sample loader (SampleDocuments::LoadSampleCloze), which
-// hands the picture to the worksheet's left picture instead of the document picture
-// and touches no toolbar.
+// Its only caller is the sample loader (App::LoadClozeSIT), which hands the picture
+// to the worksheet's left picture instead of the document picture and touches no
+// toolbar.
 LoadResult LoadClozeSIT(const QString &filePath, ClozeDataClass &passage);
 
 } // namespace ClozeDocument

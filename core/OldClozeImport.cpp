@@ -1,5 +1,6 @@
 #include "core/OldClozeImport.h"
 
+#include "core/ClozeDocument.h"
 #include "core/FileReading.h"
 #include "core/Globals.h"
 #include "core/TextFiles.h"
@@ -48,7 +49,7 @@ int64_t leadingNumber(const QString &line)
 
 QString tokenFromLine(const QString &line)
 {
-    return line == QLatin1String("^^") ? QStringLiteral("\n") : line;
+    return line == ClozeDocument::LineBreakMarker() ? QStringLiteral("\n") : line;
 }
 
 } // namespace

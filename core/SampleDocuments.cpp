@@ -1,6 +1,5 @@
 #include "core/SampleDocuments.h"
 
-#include "core/ClozeDocument.h"
 #include "core/Globals.h"
 #include "core/ResourceFolder.h"
 
@@ -65,7 +64,7 @@ QString MissingMessage()
     return QStringLiteral("Could not find the sample cloze file.");
 }
 
-SampleResult LoadSampleCloze(const QString &localeCode)
+QString PrepareSample(const QString &localeCode)
 {
     const QString language = LanguageFor(localeCode);
 
@@ -74,25 +73,8 @@ SampleResult LoadSampleCloze(const QString &localeCode)
     FillPlaceholderTexts(*Globals::SamplePrintData, language);
     FillPlaceholderTexts(*Globals::PrintData, language);
 
-    SampleResult result;
     const QString file = ResourceFolder::filePath(SampleFileName(language));
-    if (!QFileInfo(file).isFile()) {
-        result.status = CoreResult::Missing;
-        result.message = MissingMessage();
-        result.styleCode = 32;
-        return result;
-    }
-    if (!Globals::SampleClozeData)
-        Globals::SampleClozeData = std::make_shared<ClozeDataClass>();
-    ClozeDocument::LoadResult read = ClozeDocument::LoadClozeSIT(file, *Globals::SampleClozeData);
-    result.status = read.status;
-    result.message = read.message;
-    result.styleCode = read.styleCode;
-    if (read.ok()) {
-        result.setLeftImage = true;
-        result.leftImage = read.picture;
-    }
-    return result;
+    return QFileInfo(file).isFile() ? file : QString();
 }
 
 } // namespace SampleDocuments

@@ -174,10 +174,12 @@ void ListEditorWindow::CreateControls()
         WordListBox_CellClick(index.row(), index.column(), at.x() - cell.left(), at.y() - cell.top());
     });
     connect(WordListBox, &QAbstractItemView::doubleClicked, this, [this] { WordListBox_DoubleClick(); });
-    // The strip follows the selection, also when the arrow keys move it.
+    // The strip and Delete Word follow the selection, also when the arrow keys move it.
     connect(WordListBox, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!m_closed)
+        if (!m_closed) {
             UpdateStats();
+            EnableToolbar();
+        }
     });
 
     Rectangle1 = new QFrame(m_content);
@@ -216,6 +218,8 @@ void ListEditorWindow::CreateControls()
         Rectangle2->setPalette(palette);
     }
 
+    // The window narrows no further than the strip's captions allow.
+    m_content->setMinimumWidth(std::max(350, kDesignWidth - 138 + StaticText2->sizeHint().width() + 2));
     PlaceControls();
     resize(kDesignWidth, kDesignHeight + Toolbar31->sizeHint().height());
 }
@@ -230,7 +234,9 @@ void ListEditorWindow::PlaceControls()
     const int bottom = h - kDesignHeight; // how far the bottom edge has moved
     WordListBox->setGeometry(0, 0, w, 417 + bottom);
     Rectangle1->setGeometry(-1, 417 + bottom, w + 2, kStripHeight);
-    StaticText2->setGeometry(6 + right, 419 + bottom, 132, 16);
+    // "Selected Words:" keeps its right edge; a longer caption grows to the left.
+    const int labelWidth = std::max(132, StaticText2->sizeHint().width());
+    StaticText2->setGeometry(138 + right - labelWidth, 419 + bottom, labelWidth, 16);
     SelectedEditField->setGeometry(144 + right, 419 + bottom, 40, 16);
     StaticText3->setGeometry(196 + right, 419 + bottom, 71, 16);
     TotalWordsEditField->setGeometry(272 + right, 419 + bottom, 45, 16);
@@ -338,6 +344,8 @@ void ListEditorWindow::UpdateStats()
 void ListEditorWindow::EnableToolbar()
 {
     Toolbar31->ToolItem1->setEnabled(ListModified);
+    // Delete Word removes the selected row: without one it has nothing to do.
+    Toolbar31->ToolItem4->setEnabled(SelectedRow() >= 0);
     Toolbar31->update();
 }
 

@@ -14,6 +14,7 @@
 #include "core/ResourceFolder.h"
 #include "editing/ColorGroups.h"
 #include "editing/CustomLists.h"
+#include "editing/DeferredDrop.h"
 #include "editing/MainWindowLinks.h"
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
@@ -814,29 +815,6 @@ bool MainWindow::Event_DropObject(const QMimeData *data)
     return false;
 }
 
-bool MainWindow::Canvas1_DropObject(const QMimeData *data)
-{
-    QImage picture;
-    if (data && data->hasImage())
-        picture = qvariant_cast<QImage>(data->imageData());
-    else if (!FirstLocalFile(data).isEmpty())
-        picture = PictureFiles::Read(FirstLocalFile(data));
-    if (picture.isNull()) {
-        Canvas1->update();
-        return false;
-    }
-    Globals::ClipArt = picture;
-    Printing::LeftImage = picture;
-    Printing::RightImage = picture;
-    if (!ClozePassageEditField->toPlainText().isEmpty()) {
-        SetGraphicButton(true);
-        MainWindowLinks::ClosePictureWindow();
-    }
-    Canvas1->update();
-    DocumentPicture::Changed();
-    return true;
-}
-
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     const QMimeData *data = event->mimeData();
@@ -855,7 +833,9 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 void MainWindow::dropEvent(QDropEvent *event)
 {
     event->acceptProposedAction();
-    Event_DropObject(event->mimeData());
+    // Taken in once the drag has ended: a dropped document's save question must not
+    // keep the program the drag came from waiting.
+    DeferredDrop::TakeAfterDrag(this, event->mimeData(), [this](const QMimeData *data) { Event_DropObject(data); });
 }
 
 // ---- picture browser ----------------------------------------------------------------------

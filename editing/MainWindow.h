@@ -87,8 +87,9 @@ public:
     bool WordListBox_CellClick(int row, int column, int x, int y);
     void Canvas1_Paint();                      // asks the well to repaint
     // Drops: a picture, a picture file or a cloze document. Return true when taken.
+    // Every drop reaches the window's handler, also one that lands on the picture
+    // well, which takes no drops of its own.
     bool Event_DropObject(const class QMimeData *data);
-    bool Canvas1_DropObject(const class QMimeData *data);
     // Makes a picture the document picture as a drop does (both worksheet pictures,
     // picture button "Show Image" and enabled, picture window closed, well redrawn,
     // document marked modified).

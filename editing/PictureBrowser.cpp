@@ -192,7 +192,8 @@ Qt::DropActions PictureThumbnailModel::supportedDragActions() const
 
 // ---- window ------------------------------------------------------------------------------
 
-PictureBrowser::PictureBrowser(QWidget *parent) : QWidget(parent, Qt::Tool)
+PictureBrowser::PictureBrowser(QWidget *parent, bool windowsMenuEntry)
+    : QWidget(parent, Qt::Tool), m_wantsEntry(windowsMenuEntry)
 {
     setWindowTitle(QStringLiteral("Photos"));
     resize(460, 560);
@@ -232,7 +233,7 @@ PictureBrowser::~PictureBrowser()
 
 void PictureBrowser::SetWindowsMenuEntry(bool present)
 {
-    if (present == m_hasEntry)
+    if (present == m_hasEntry || (present && !m_wantsEntry))
         return;
     m_hasEntry = present;
     Globals::UpdateWindowsMenu(present, this);

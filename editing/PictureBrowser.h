@@ -56,12 +56,14 @@ private:
 // The floating picture browser over the user's Pictures folder, shown and hidden by
 // the Photos buttons of the main window and of the layout editor. Drag a thumbnail onto
 // the window, or double-click it, to make the picture the document picture. While it
-// is shown it has an entry in the Window menu.
+// is shown it has an entry in the Window menu, unless it belongs to a modal window
+// (the layout editor): the Window menu cannot be reached then, and the browser closes
+// with its window.
 class PictureBrowser : public QWidget
 {
     Q_OBJECT
 public:
-    explicit PictureBrowser(QWidget *parent = nullptr);
+    explicit PictureBrowser(QWidget *parent = nullptr, bool windowsMenuEntry = true);
     ~PictureBrowser() override;
 
     // The user's Pictures folder (Home when there is none).
@@ -85,6 +87,7 @@ protected:
 
 private:
     void SetWindowsMenuEntry(bool present);
+    bool m_wantsEntry = true;
     bool m_hasEntry = false;
     std::function<void(const QMimeData *)> m_use;
     PictureThumbnailModel *m_model = nullptr;

@@ -7,6 +7,7 @@
 #include "core/Globals.h"
 #include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
+#include "editing/DeferredDrop.h"
 #include "editing/MainWindow.h"
 #include "editing/MainWindowLinks.h"
 #include "editing/PictureCanvas.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -41,16 +41,14 @@ QString FirstLocalFile(const QMimeData *data)
     return url.isLocalFile() ? url.toLocalFile() : QString();
 }
 
-// True for a file of the JPEG or PNG type, judged by its extension.
+// True for a file the picture well takes: the PNG type joined with the JPEG type,
+// judged by its extension.
 bool IsPictureFile(const QString &file)
 {
-    QStringList suffixes;
-    for (const FileTypes::FileTypePtr &type : {FileTypes::ImageJpeg(), FileTypes::Png()})
-        if (type)
-            suffixes << type->suffixes();
-    if (suffixes.isEmpty())
-        suffixes = {QStringLiteral("jfif"), QStringLiteral("jpe"), QStringLiteral("jpeg"), QStringLiteral("jpg"),
-                    QStringLiteral("png")};
+    if (FileTypes::Png() && FileTypes::ImageJpeg())
+        return FileTypes::Accepts(FileTypes::Join(FileTypes::Png(), FileTypes::ImageJpeg()), file);
+    static const QStringList suffixes = {QStringLiteral("jfif"), QStringLiteral("jpe"), QStringLiteral("jpeg"),
+                                         QStringLiteral("jpg"), QStringLiteral("png")};
     return suffixes.contains(QFileInfo(file).suffix(), Qt::CaseInsensitive);
 }
 
@@ -243,14 +241,9 @@ bool PlayerOptionsWindow::eventFilter(QObject *watched, QEvent *event)
             auto *drop = static_cast<QDropEvent *>(event);
             // The drop is taken in once the drag has ended: a message about an
             // unreadable file must not keep the program the drag came from waiting.
-            auto dropped = std::make_shared<QMimeData>();
-            const QMimeData *data = drop->mimeData();
-            if (data->hasImage())
-                dropped->setImageData(data->imageData());
-            if (data->hasUrls())
-                dropped->setUrls(data->urls());
             drop->acceptProposedAction();
-            QTimer::singleShot(0, this, [this, dropped] { Canvas1_DropObject(dropped.get()); });
+            DeferredDrop::TakeAfterDrag(this, drop->mimeData(),
+                                        [this](const QMimeData *data) { Canvas1_DropObject(data); });
             return true;
         }
     }

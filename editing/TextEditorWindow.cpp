@@ -34,6 +34,8 @@ TextEditorWindow *theEditor = nullptr;
 // The content area below the toolbar, as designed.
 constexpr int kDesignWidth = 640;
 constexpr int kDesignHeight = 420;
+constexpr int kMinimumWidth = 300;
+constexpr int kMinimumHeight = 120;
 
 // A text file larger than this is no passage: it is refused before it is read.
 constexpr qint64 kMaxTextFileBytes = 16 * 1024 * 1024;
@@ -145,7 +147,8 @@ void TextEditorWindow::Layout()
     setWindowTitle(AppTexts::kTitleTextEdit());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
-    setMinimumSize(64, 64);
+    // No minimum of the window's own: its smallest size is what its toolbar and its
+    // bottom row (the word count and the Close button) need, so nothing is cut off.
 }
 
 void TextEditorWindow::CreateControls()
@@ -157,6 +160,8 @@ void TextEditorWindow::CreateControls()
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("TextEditorContent"));
     m_content->resize(kDesignWidth, kDesignHeight);
+    // Room for the word count beside the Close button and a few lines of text.
+    m_content->setMinimumSize(kMinimumWidth, kMinimumHeight);
     setCentralWidget(m_content);
     m_content->installEventFilter(this);
 
@@ -315,6 +320,8 @@ void TextEditorWindow::TextEditField_TextChange()
 void TextEditorWindow::Event_EnableMenuItems()
 {
     Toolbar41->ToolItem1->setEnabled(TextModified);
+    // Delete ALL has nothing to delete in an empty text.
+    Toolbar41->ToolItem2->setEnabled(!TextEditField->document()->isEmpty());
 }
 
 void TextEditorWindow::RefreshEnabling()

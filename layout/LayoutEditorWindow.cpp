@@ -9,6 +9,7 @@
 #include "core/Globals.h"
 #include "core/PictureFiles.h"
 #include "editing/ColorGroups.h"
+#include "editing/DeferredDrop.h"
 #include "editing/MainWindow.h"
 #include "editing/MainWindowLinks.h"
 #include "editing/PictureBrowser.h"
@@ -795,7 +796,9 @@ void LayoutEditorWindow::RunPhotos()
     // Our own picture browser is always available; it shows on odd presses and hides
     // on even ones. It belongs to this window, so the modal editor does not block it.
     if (!m_browser) {
-        m_browser = new PictureBrowser(this);
+        // The editor is modal: the Window menu cannot be reached while it is open, so
+        // its browser adds no entry there (the main window's browser has the one).
+        m_browser = new PictureBrowser(this, /*windowsMenuEntry=*/false);
         m_browser->SetUseHandler([this](const QMimeData *data) { Event_DropObject(data); });
         // Over the sample page, clear of the picture well that its pictures go to.
         m_browser->move(SampleCanvas->mapToGlobal(QPoint(24, 24)));
@@ -933,10 +936,15 @@ void LayoutEditorWindow::dropEvent(QDropEvent *event)
 {
     event->acceptProposedAction();
     const QPoint at = Canvas1->mapFrom(this, event->position().toPoint());
-    if (Canvas1->rect().contains(at))
-        Canvas1_DropObject(event->mimeData());
-    else
-        Event_DropObject(event->mimeData());
+    const bool onWell = Canvas1->rect().contains(at);
+    // Taken in once the drag has ended: the message about a file that is no picture
+    // must not keep the program the drag came from waiting.
+    DeferredDrop::TakeAfterDrag(this, event->mimeData(), [this, onWell](const QMimeData *data) {
+        if (onWell)
+            Canvas1_DropObject(data);
+        else
+            Event_DropObject(data);
+    });
 }
 
 // ---- word arrays --------------------------------------------------------------------------

@@ -75,7 +75,6 @@ public:
     // Ends painting on the device (the destructor does it too); for a file device
     // this finishes the file.
     void End();
-    bool IsActive() const { return m_active; }
     double Width() const { return m_size.width(); }
     double Height() const { return m_size.height(); }
     int PageIndex() const { return m_page; }

@@ -47,21 +47,42 @@ private slots:
 void TestAppRules::mainWindowSize_data()
 {
     QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("minimum");
+    QTest::addColumn<QSize>("maximum");
     QTest::addColumn<QSize>("expected");
-    QTest::newRow("1440 wide") << QRect(0, 25, 1440, 875) << QSize(1420, 852);
-    QTest::newRow("exactly 1920 uses the first rule") << QRect(0, 25, 1920, 1055) << QSize(1900, 1032);
-    QTest::newRow("1921 uses the second rule") << QRect(0, 25, 1921, 1055) << QSize(1440, 896);
-    QTest::newRow("2560 by 1415") << QRect(0, 25, 2560, 1415) << QSize(1920, 1202);
-    QTest::newRow("2560 by 1600") << QRect(0, 25, 2560, 1600) << QSize(1920, 1360);
-    QTest::newRow("dock on the left narrows") << QRect(80, 25, 1360, 875) << QSize(1260, 852);
-    QTest::newRow("tall wide screen keeps 0.65 W") << QRect(0, 0, 2000, 2000) << QSize(1500, 1300);
+    const QSize none(0, 0);
+    const QSize unlimited(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QTest::newRow("1440 wide") << QRect(0, 25, 1440, 875) << none << unlimited << QSize(1420, 852);
+    QTest::newRow("exactly 1920 uses the first rule") << QRect(0, 25, 1920, 1055) << none << unlimited
+                                                      << QSize(1900, 1032);
+    QTest::newRow("1921 uses the second rule") << QRect(0, 25, 1921, 1055) << none << unlimited << QSize(1440, 896);
+    QTest::newRow("2560 by 1415") << QRect(0, 25, 2560, 1415) << none << unlimited << QSize(1920, 1202);
+    QTest::newRow("2560 by 1600") << QRect(0, 25, 2560, 1600) << none << unlimited << QSize(1920, 1360);
+    QTest::newRow("dock on the left narrows") << QRect(80, 25, 1360, 875) << none << unlimited << QSize(1260, 852);
+    QTest::newRow("tall wide screen keeps 0.65 W") << QRect(0, 0, 2000, 2000) << none << unlimited
+                                                   << QSize(1500, 1300);
+    // The height is read back from the window, after its own limits.
+    QTest::newRow("maximum height read back") << QRect(0, 25, 2560, 1600) << none << QSize(3200, 1000)
+                                              << QSize(1920, 1000);
+    QTest::newRow("limited height within 0.9 H") << QRect(0, 0, 3000, 2000) << none << QSize(3200, 1800)
+                                                 << QSize(2250, 1800);
+    QTest::newRow("minimum size applies") << QRect(0, 25, 1440, 875) << QSize(1024, 900) << unlimited
+                                          << QSize(1420, 900);
 }
 
 void TestAppRules::mainWindowSize()
 {
     QFETCH(QRect, available);
+    QFETCH(QSize, minimum);
+    QFETCH(QSize, maximum);
     QFETCH(QSize, expected);
-    QCOMPARE(StartupRules::MainWindowSize(available), expected);
+    QCOMPARE(StartupRules::MainWindowSize(available, minimum, maximum), expected);
+    // The start-up places a window of those limits at that size.
+    QWidget window;
+    window.setMinimumSize(minimum);
+    window.setMaximumSize(maximum);
+    StartupRules::PlaceMainWindow(&window, available);
+    QCOMPARE(window.size(), expected);
 }
 
 void TestAppRules::placeMainWindowPutsCornerAtAvailableArea()

@@ -4,6 +4,7 @@
 #include "core/ResourceFolder.h"
 #include "core/SampleDocuments.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,8 +52,9 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, author);
 
-        const SampleDocuments::SampleResult r = SampleDocuments::LoadSampleCloze(code);
-        QVERIFY2(r.ok(), qPrintable(r.message + " in " + ResourceFolder::path()));
+        const QString sample = SampleDocuments::PrepareSample(code);
+        QVERIFY2(!sample.isEmpty(), qPrintable("no sample in " + ResourceFolder::path()));
+        QCOMPARE(QFileInfo(sample).fileName(), file);
         QCOMPARE(SampleDocuments::SampleFileName(SampleDocuments::LanguageFor(code)), file);
         for (const auto &texts : {Globals::PrintData, Globals::SamplePrintData}) {
             QVERIFY(texts);
@@ -65,11 +67,12 @@ private slots:
         }
         QVERIFY(Globals::PrintData != Globals::SamplePrintData);
 
+        const ClozeDocument::LoadResult r = ClozeDocument::LoadClozeSIT(sample, *Globals::SampleClozeData);
+        QVERIFY2(r.ok(), qPrintable(r.message));
         const ClozeDataClass &s = *Globals::SampleClozeData;
         QVERIFY(s.TotalWordCount > 100);
         QVERIFY(s.SelectedWordCount >= 5);
-        QVERIFY(r.setLeftImage);
-        QVERIFY(!r.leftImage.isNull());
+        QVERIFY(r.hasPicture());
         // The sample never touches the open document or its picture.
         QCOMPARE(Globals::ClozeData->TotalWordCount, 0);
         QVERIFY(Globals::ClipArt.isNull());
@@ -107,11 +110,8 @@ private slots:
     {
         QTemporaryDir empty;
         ResourceFolder::setOverride(empty.path());
-        const SampleDocuments::SampleResult r = SampleDocuments::LoadSampleCloze(QStringLiteral("en"));
-        QCOMPARE(r.status, CoreResult::Missing);
-        QCOMPARE(r.message, QStringLiteral("Could not find the sample cloze file."));
-        QCOMPARE(r.styleCode, 32);
-        QVERIFY(!r.setLeftImage);
+        QVERIFY(SampleDocuments::PrepareSample(QStringLiteral("en")).isEmpty());
+        QCOMPARE(SampleDocuments::MissingMessage(), QStringLiteral("Could not find the sample cloze file."));
         QCOMPARE(Globals::SampleClozeData->TotalWordCount, 0);
         QCOMPARE(Globals::PrintData->TitleText, QStringLiteral("Title")); // texts still filled
     }
@@ -128,10 +128,12 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(bytes);
         f.close();
-        const SampleDocuments::SampleResult r = SampleDocuments::LoadSampleCloze(QStringLiteral("en"));
+        const QString sample = SampleDocuments::PrepareSample(QStringLiteral("en"));
+        QCOMPARE(sample, f.fileName());
+        const ClozeDocument::LoadResult r = ClozeDocument::LoadClozeSIT(sample, *Globals::SampleClozeData);
         QCOMPARE(r.status, CoreResult::WrongVersion);
         QCOMPARE(r.styleCode, 16);
-        QVERIFY(!r.setLeftImage);
+        QVERIFY(!r.hasPicture());
         ClozeDataClass p;
         QVERIFY(ClozeDocument::LoadCloze(f.fileName(), p).ok());
     }

@@ -42,7 +42,6 @@ void TestDocumentPicture::everyChangeMarksTheDocument_data()
     QTest::addColumn<bool>("modified");
     QTest::newRow("picture dropped on the window") << "window data" << false << true;
     QTest::newRow("picture file dropped on the window") << "window file" << false << true;
-    QTest::newRow("picture file dropped on the well") << "well file" << false << true;
     QTest::newRow("picture used from the browser") << "browser" << false << true;
     QTest::newRow("picture chooser") << "chooser" << false << true;
     QTest::newRow("player options, new picture") << "options picture" << false << true;
@@ -81,8 +80,6 @@ void TestDocumentPicture::everyChangeMarksTheDocument()
         QVERIFY(w->Event_DropObject(&data));
     } else if (change == QLatin1String("window file")) {
         QVERIFY(w->Event_DropObject(&fileDrop));
-    } else if (change == QLatin1String("well file")) {
-        QVERIFY(w->Canvas1_DropObject(&fileDrop));
     } else if (change == QLatin1String("window bad file")) {
         QMimeData bad;
         bad.setUrls({QUrl::fromLocalFile(writeFile(m_dir.filePath(QStringLiteral("bad.png")), "not a picture"))});

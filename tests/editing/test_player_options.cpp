@@ -4,6 +4,7 @@
 
 #include "EditingFixture.h"
 
+#include "app/FileTypes.h"
 #include "app/GraphicWnd.h"
 #include "app/Toolbar1.h"
 #include "editing/PictureCanvas.h"
@@ -352,6 +353,8 @@ void TestPlayerOptions::failedDropNeverDeletesThePicture()
 // The well takes picture data and JPEG or PNG files, and turns other files away.
 void TestPlayerOptions::dropAcceptsPicturesOnly()
 {
+    // The well's drops are the PNG type joined with the JPEG type, as declared.
+    FileTypes::Initialize();
     MainWindow *w = freshWindow(QStringLiteral("Words here."));
     PlayerOptionsWindow dialog(w);
     dialog.show();
@@ -365,8 +368,11 @@ void TestPlayerOptions::dropAcceptsPicturesOnly()
     jpeg.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.jpeg"))});
     text.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.txt"))});
     picture.setImageData(filled(Qt::blue));
+    QMimeData jfif;
+    jfif.setUrls({QUrl::fromLocalFile(QStringLiteral("/tmp/a.jfif"))});
     QVERIFY(accepts(&png));
     QVERIFY(accepts(&jpeg));
+    QVERIFY(accepts(&jfif));
     QVERIFY(!accepts(&text));
     QVERIFY(accepts(&picture));
 

@@ -1,15 +1,17 @@
-// The Window menu: the passage text editor and the picture browser add their entries
-// when they open and remove them when they close; choosing an entry brings its
-// window to the front, whichever window it is. Headless, scripted services.
+// The Window menu: the passage text editor and the main window's picture browser add
+// their entries when they open and remove them when they close; choosing an entry
+// brings its window to the front, whichever window it is. Headless, scripted services.
 
 #include "EditingFixture.h"
 
 #include "app/GlobalsUi.h"
 #include "app/MainMenuBar.h"
 #include "app/Toolbar1.h"
+#include "app/ToolbarLE2.h"
 #include "editing/ListEditorWindow.h"
 #include "editing/PictureBrowser.h"
 #include "editing/TextEditorWindow.h"
+#include "layout/LayoutEditorWindow.h"
 
 #include <QApplication>
 #include <QPlainTextEdit>
@@ -51,6 +53,7 @@ private slots:
     void cancelledCloseKeepsTheEntry();
     void editCommandWhileOpenAddsNoSecondEntry();
     void pictureBrowserEntry();
+    void layoutEditorBrowserHasNoEntry();
     void bothEditorsOpen();
     void choosingAnEntryBringsItsWindowToFront_data();
     void choosingAnEntryBringsItsWindowToFront();
@@ -122,6 +125,30 @@ void TestWindowsMenu::pictureBrowserEntry()
     w->Browser()->ShowBrowser();
     QCOMPARE(entries().size(), 2);
     w->Browser()->close();
+    QCOMPARE(entries(), QStringList{"Main Cloze Window"});
+}
+
+// The layout editor's own browser, shown over the modal editor, adds no second
+// "Photos" beside the main window's.
+void TestWindowsMenu::layoutEditorBrowserHasNoEntry()
+{
+    MainWindow *w = MainWindow::instance();
+    emit w->Toolbar12->Pressed(w->Toolbar12, w->Toolbar12->iPhoto);
+    QCOMPARE(entries(), (QStringList{"Main Cloze Window", "Photos"}));
+    LayoutEditorWindow *layout = LayoutEditorWindow::instance();
+    layout->show();
+    emit layout->Toolbar21->Pressed(layout->Toolbar21, layout->Toolbar21->TB2Photos);
+    QVERIFY(layout->Browser() && layout->Browser()->isVisible());
+    QCOMPARE(entries(), (QStringList{"Main Cloze Window", "Photos"}));
+    // Hiding or closing it takes nothing away from the main window's entry.
+    emit layout->Toolbar21->Pressed(layout->Toolbar21, layout->Toolbar21->TB2Photos);
+    QVERIFY(!layout->Browser()->isVisible());
+    QCOMPARE(entries(), (QStringList{"Main Cloze Window", "Photos"}));
+    emit layout->Toolbar21->Pressed(layout->Toolbar21, layout->Toolbar21->TB2Photos);
+    closeAndDelete(layout);
+    QVERIFY(!LayoutEditorWindow::exists());
+    QCOMPARE(entries(), (QStringList{"Main Cloze Window", "Photos"}));
+    emit w->Toolbar12->Pressed(w->Toolbar12, w->Toolbar12->iPhoto);
     QCOMPARE(entries(), QStringList{"Main Cloze Window"});
 }
 

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QMimeData>
+#include <functional>
+#include <memory>
+
+class QObject;
+
+// Drops taken in once the drag has ended. A drop handler that asks a question or
+// reports a problem (the save question before a dropped document opens, an unreadable
+// picture) would otherwise hold the drag open, and with it the program the drag came
+// from, until the user answers.
+namespace DeferredDrop {
+
+// What a drop carries that the program takes in: its picture data and its file
+// addresses, copied, since the drop's own data goes away with the drag.
+std::shared_ptr<QMimeData> Copy(const QMimeData *data);
+
+// Calls `take` with a copy of `data` from the event loop, after the drop event has
+// returned; nothing is called when `context` is gone by then.
+void TakeAfterDrag(QObject *context, const QMimeData *data, std::function<void(const QMimeData *)> take);
+
+} // namespace DeferredDrop
