@@ -62,14 +62,6 @@ constexpr int kReadability = 11;
 // (the style list takes the same words from the text table).
 const char kJumbleLayoutMessage[] = "Only the non-image layout can be used with the Jumble worksheet.";
 
-QString FirstLocalFile(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return QString();
-    const QUrl url = data->urls().constFirst();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
 // The drops the window takes: pictures, and files of cloze documents, JPEG and PNG.
 bool IsWantedFile(const QString &file)
 {
@@ -278,15 +270,7 @@ void LayoutEditorWindow::CreateStatusStrip()
 {
     Rectangle1 = new QFrame(m_content);
     Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
-    Rectangle1->setFrameShape(QFrame::Box);
-    Rectangle1->setLineWidth(1);
-    Rectangle1->setAutoFillBackground(true);
-    {
-        QPalette palette = Rectangle1->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        palette.setColor(QPalette::Window, Qt::white);
-        Rectangle1->setPalette(palette);
-    }
+    MakeWhiteBox(Rectangle1);
     // One point past the window's left, right and bottom edges: only its top line
     // shows, across the whole window.
     Rectangle1->setGeometry(-1, 747, kDesignWidth + 2, 22);
@@ -874,7 +858,7 @@ bool LayoutEditorWindow::TakeDroppedPicture(const QMimeData *data, bool updateMa
         picture = qvariant_cast<QImage>(data->imageData());
     }
     if (picture.isNull()) {
-        const QString file = FirstLocalFile(data);
+        const QString file = DeferredDrop::FirstLocalFile(data);
         if (!file.isEmpty()) {
             offered = true;
             picture = PictureFiles::Read(file);
@@ -925,7 +909,7 @@ bool LayoutEditorWindow::Canvas1_DropObject(const QMimeData *data)
 void LayoutEditorWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     const QMimeData *data = event->mimeData();
-    const QString file = FirstLocalFile(data);
+    const QString file = DeferredDrop::FirstLocalFile(data);
     if (data->hasImage() || (!file.isEmpty() && IsWantedFile(file)))
         event->acceptProposedAction();
     else
