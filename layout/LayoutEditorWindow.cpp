@@ -487,19 +487,22 @@ void LayoutEditorWindow::SaveSizeInfo()
 
 void LayoutEditorWindow::Rectangle1_Open()
 {
-    SetStripColour();
+    SetStripColour(ColorGroupText());
 }
 
+// The description label opens after the strip, so in the light appearance the strip
+// keeps the content background rather than the text colour it got first.
 void LayoutEditorWindow::StyleDescriptionStaticText_Open()
 {
-    SetStripColour();
+    SetStripColour(ColorGroupTB1());
 }
 
-// The strip takes the colour of the appearance once, when the window opens.
-void LayoutEditorWindow::SetStripColour()
+// The strip takes the colour of the appearance once, when the window opens: the text
+// background in the dark appearance, `light` in the light one.
+void LayoutEditorWindow::SetStripColour(const ColorGroup &light)
 {
     QPalette palette = Rectangle1->palette();
-    palette.setColor(QPalette::Window, StripColour(ColorGroupTB(), ColorGroupTB1()));
+    palette.setColor(QPalette::Window, StripColour(ColorGroupTB(), light));
     Rectangle1->setPalette(palette);
     Rectangle1->update();
 }
