@@ -86,13 +86,22 @@ bool parse(const QString &text, QPageLayout &layout, QString &printerName)
         if (!ok || !finite(mv[i], 0, 100000))
             return false;
     }
+    // A size is read back as it was written: a custom size keeps its measurements
+    // (Qt would otherwise move one close to a standard size onto it), and a standard
+    // size keeps the name it was given, as Qt keeps the name of a custom size that it
+    // finds to be a standard one.
+    const QString name = dec(v.value(QStringLiteral("name")));
+    const QPageSize::PageSizeId sizeId = QPageSize::PageSizeId(id);
     QPageSize size;
-    if (QPageSize::PageSizeId(id) == QPageSize::Custom) {
+    if (sizeId == QPageSize::Custom) {
         if (!finite(w, 1, 100000) || !finite(h, 1, 100000))
             return false;
-        size = QPageSize(QSizeF(w, h), QPageSize::Point, dec(v.value(QStringLiteral("name"))));
+        size = QPageSize(QSizeF(w, h), QPageSize::Point, name, QPageSize::ExactMatch);
+    } else if (name.isEmpty() || name == QPageSize::name(sizeId)) {
+        size = QPageSize(sizeId);
     } else {
-        size = QPageSize(QPageSize::PageSizeId(id));
+        size = QPageSize(QPageSize::definitionSize(sizeId), QPageSize::definitionUnits(sizeId), name,
+                         QPageSize::ExactMatch);
     }
     if (!size.isValid())
         return false;

@@ -288,6 +288,15 @@ void TestAppRules::pageSetupRoundTrip_data()
     QTest::newRow("custom size, points")
         << QPageLayout(QPageSize(QSizeF(500, 700), QPageSize::Point, QStringLiteral("Worksheet; half")),
                        QPageLayout::Portrait, QMarginsF(36, 36, 36, 36), QPageLayout::Point);
+    // Qt moves a size close to a standard one onto it unless told otherwise: a stored
+    // custom size must keep its own measurements.
+    QTest::newRow("custom size close to a standard one")
+        << QPageLayout(QPageSize(QSizeF(300, 685.5), QPageSize::Point, QStringLiteral("Card"), QPageSize::ExactMatch),
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    // A standard size that came with a name of its own keeps that name.
+    QTest::newRow("standard size under a name of its own")
+        << QPageLayout(QPageSize(QSizeF(297, 684), QPageSize::Point, QStringLiteral("Long envelope")),
+                       QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
 void TestAppRules::pageSetupRoundTrip()
@@ -303,6 +312,9 @@ void TestAppRules::pageSetupRoundTrip()
     QCOMPARE(back.orientation(), layout.orientation());
     QCOMPARE(back.units(), layout.units());
     QCOMPARE(back.margins(), layout.margins());
+    QCOMPARE(back.pageSize().name(), layout.pageSize().name());
+    QVERIFY(back == layout);
+    QCOMPARE(PageSetupText::fromLayout(back, printer), text);
 
     // Applied to a new printer, the text gives the same settings back.
     QPrinter fresh(QPrinter::HighResolution);
