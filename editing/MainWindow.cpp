@@ -103,6 +103,11 @@ MainWindow *MainWindow::instance()
     return theWindow;
 }
 
+QSize MainWindow::DesignSize()
+{
+    return QSize(kDesignWidth, kDesignHeight);
+}
+
 bool MainWindow::exists()
 {
     return theWindow != nullptr;
