@@ -725,10 +725,10 @@ void MainWindow::Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item)
     } else if (is(AppTexts::kTBFormat())) {
         MainWindowLinks::ShowScreenFontDialogWithin(this);
     } else if (is(AppTexts::kLoadGraphic1())) {
-        // Our own picture browser is always available; its panel shows on odd
-        // presses and hides on even ones.
+        // Our own picture browser is always available; a press shows its panel when
+        // it is hidden (also after its own close box closed it) and hides it when shown.
         ++Phototoggle;
-        if (Phototoggle % 2 == 1)
+        if (!Browser()->isVisible())
             Browser()->ShowBrowser();
         else
             Browser()->hide();

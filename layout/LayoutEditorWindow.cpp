@@ -793,8 +793,9 @@ void LayoutEditorWindow::RunFormat()
 
 void LayoutEditorWindow::RunPhotos()
 {
-    // Our own picture browser is always available; it shows on odd presses and hides
-    // on even ones. It belongs to this window, so the modal editor does not block it.
+    // Our own picture browser is always available; a press shows it when it is hidden
+    // (also after its own close box closed it) and hides it when shown. It belongs to
+    // this window, so the modal editor does not block it.
     if (!m_browser) {
         // The editor is modal: the Window menu cannot be reached while it is open, so
         // its browser adds no entry there (the main window's browser has the one).
@@ -804,7 +805,7 @@ void LayoutEditorWindow::RunPhotos()
         m_browser->move(SampleCanvas->mapToGlobal(QPoint(24, 24)));
     }
     ++Phototoggle;
-    if (Phototoggle % 2 == 1)
+    if (!m_browser->isVisible())
         m_browser->ShowBrowser();
     else
         m_browser->hide();

@@ -881,14 +881,16 @@ void TestEditing::photosTogglesBrowser()
     Toolbar1 *tb = w->Toolbar12;
     emit tb->Pressed(tb, tb->iPhoto);
     QVERIFY(w->Browser()->isVisible());
-    // Closed with its own control: the next press hides the hidden panel, the one
-    // after shows it again.
-    w->Browser()->close();
+    // A second press hides it.
     emit tb->Pressed(tb, tb->iPhoto);
     QVERIFY(!w->Browser()->isVisible());
+    // Closed with its own control: the next press shows it again.
     emit tb->Pressed(tb, tb->iPhoto);
     QVERIFY(w->Browser()->isVisible());
-    QCOMPARE(w->Phototoggle, int64_t(3));
+    w->Browser()->close();
+    emit tb->Pressed(tb, tb->iPhoto);
+    QVERIFY(w->Browser()->isVisible());
+    QCOMPARE(w->Phototoggle, int64_t(4));
     QVERIFY(ui->messages.isEmpty());
     w->Browser()->hide();
 }
