@@ -794,6 +794,11 @@ bool MainWindow::Event_DropObject(const QMimeData *data)
     if (data && data->hasImage()) {
         const QImage picture = qvariant_cast<QImage>(data->imageData());
         if (!picture.isNull()) {
+            // A picture the document could not save is refused now, not at saving.
+            if (!PictureFiles::FitsDocument(picture)) {
+                UiServices::current().message(this, PictureFiles::TooLargeMessage(), 48);
+                return false;
+            }
             TakeDroppedPicture(picture);
             return true;
         }

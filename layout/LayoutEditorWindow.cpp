@@ -873,6 +873,12 @@ bool LayoutEditorWindow::TakeDroppedPicture(const QMimeData *data, bool updateMa
     if (data && data->hasImage()) {
         offered = true;
         picture = qvariant_cast<QImage>(data->imageData());
+        // A picture the document could not save is refused now, not at saving.
+        if (!picture.isNull() && !PictureFiles::FitsDocument(picture)) {
+            UiServices::current().message(this, PictureFiles::TooLargeMessage(), 48);
+            Canvas1->update();
+            return false;
+        }
     }
     if (picture.isNull()) {
         const QString file = FirstLocalFile(data);
