@@ -193,15 +193,7 @@ void AboutWindow::CreateControls()
 
     Rectangle1 = new QFrame(this);
     Rectangle1->setGeometry(70, 56, 220, 160);
-    Rectangle1->setFrameShape(QFrame::Box);
-    Rectangle1->setLineWidth(1);
-    Rectangle1->setAutoFillBackground(true);
-    {
-        QPalette palette = Rectangle1->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        palette.setColor(QPalette::Window, Qt::white);
-        Rectangle1->setPalette(palette);
-    }
+    MakeWhiteBox(Rectangle1);
     Rectangle1_Open();
 
     StaticText10 = makeLabel(CreditsText(), QRect(52, 247, 254, 119), Qt::AlignCenter);

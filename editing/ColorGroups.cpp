@@ -2,6 +2,7 @@
 
 #include "app/UiServices.h"
 
+#include <QFrame>
 #include <QGuiApplication>
 
 void ColorGroup::AddSystemColor(const QString &name)
@@ -82,4 +83,15 @@ QColor StripColour(const ColorGroup &dark, const ColorGroup &light)
 QColor OwnBackgroundColour(bool dark)
 {
     return dark ? QColor(0x33, 0x31, 0x31) : QColor(0xEB, 0xEC, 0xEB);
+}
+
+void MakeWhiteBox(QFrame *frame)
+{
+    frame->setFrameShape(QFrame::Box);
+    frame->setLineWidth(1);
+    frame->setAutoFillBackground(true);
+    QPalette palette = frame->palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    palette.setColor(QPalette::Window, Qt::white);
+    frame->setPalette(palette);
 }

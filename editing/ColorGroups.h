@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVector>
 
+class QFrame;
+
 // A named colour that follows the desktop's light or dark appearance: a set of
 // entries, one per platform, each a system colour name or a fixed colour. It is
 // resolved each time it is used, so a change of appearance reaches the next user.
@@ -48,3 +50,7 @@ QColor StripColour(const ColorGroup &dark, const ColorGroup &light);
 // splash window, About box) give themselves when they open: 0x333131 in the dark
 // appearance, 0xEBECEB in the light one.
 QColor OwnBackgroundColour(bool dark);
+
+// Makes a frame a box with a one-point black border, filled white: how the status
+// strips start (their own fill follows when they open) and the About box's logo panel.
+void MakeWhiteBox(QFrame *frame);

@@ -24,4 +24,12 @@ void TakeAfterDrag(QObject *context, const QMimeData *data, std::function<void(c
     QTimer::singleShot(0, context, [dropped, take = std::move(take)] { take(dropped.get()); });
 }
 
+QString FirstLocalFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().isEmpty())
+        return QString();
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
 } // namespace DeferredDrop

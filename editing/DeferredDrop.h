@@ -20,4 +20,7 @@ std::shared_ptr<QMimeData> Copy(const QMimeData *data);
 // returned; nothing is called when `context` is gone by then.
 void TakeAfterDrag(QObject *context, const QMimeData *data, std::function<void(const QMimeData *)> take);
 
+// The first item of a drop as a local file, or empty.
+QString FirstLocalFile(const QMimeData *data);
+
 } // namespace DeferredDrop

@@ -467,37 +467,27 @@ bool ListEditorWindow::AskToSaveChanges()
 
 bool ListEditorWindow::SaveListFile()
 {
-    CommitCellEditor();
-    UiServices &ui = UiServices::current();
-    const QString file = ui.saveFile(this, AppTexts::kFileSaveTitle(), AppTexts::kFileSave8(), DesktopFolder(),
-                                     QStringLiteral("New list.lst"), FilterOf(FileTypes::ApplicationList()));
-    if (file.isEmpty())
-        return false;
-    // A word too long for its record is refused before the file is touched, with a
-    // message naming it; the list stays as it is, still marked as changed.
-    const CoreResult result = WordListFiles::SaveList(file, Rows());
-    if (result.status == CoreResult::Refused) {
-        ui.message(this, result.message, result.styleCode);
-        return false;
-    }
-    if (!result.ok()) {
-        ui.message(this, AppTexts::kFileSaveProb(), 0);
-        return false;
-    }
-    ListModified = false;
-    EnableToolbar();
-    return true;
+    return WriteRows(QStringLiteral("New list.lst"), FileTypes::ApplicationList(), WordListFiles::SaveList);
 }
 
 bool ListEditorWindow::ExportList()
 {
+    return WriteRows(QStringLiteral("New list.txt"), FileTypes::Text(), WordListFiles::ExportText);
+}
+
+bool ListEditorWindow::WriteRows(const QString &suggestedName, const FileTypes::FileTypePtr &type,
+                                 CoreResult (*write)(const QString &, const QStringList &))
+{
     CommitCellEditor();
     UiServices &ui = UiServices::current();
     const QString file = ui.saveFile(this, AppTexts::kFileSaveTitle(), AppTexts::kFileSave8(), DesktopFolder(),
-                                     QStringLiteral("New list.txt"), FilterOf(FileTypes::Text()));
+                                     suggestedName, FilterOf(type));
     if (file.isEmpty())
         return false;
-    const CoreResult result = WordListFiles::ExportText(file, Rows());
+    // A list the file cannot hold (a word too long for its record, too many words) is
+    // refused before the file is touched, with a message saying why; the list stays
+    // as it is, still marked as changed.
+    const CoreResult result = write(file, Rows());
     if (result.status == CoreResult::Refused) {
         ui.message(this, result.message, result.styleCode);
         return false;

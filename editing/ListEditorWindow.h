@@ -1,5 +1,8 @@
 #pragma once
 
+#include "app/FileTypes.h"
+#include "core/CoreResult.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -112,6 +115,10 @@ private:
     // command may go on: the list was saved, or the user chose not to save it.
     bool AskToSaveChanges();
     bool ReplaceRows(const WordListFiles::ReadResult &read);
+    // Asks for a file name (offering `suggestedName` of `type`) and writes the rows
+    // with `write`: the save and the export differ only in these.
+    bool WriteRows(const QString &suggestedName, const FileTypes::FileTypePtr &type,
+                   CoreResult (*write)(const QString &, const QStringList &));
 
     QWidget *m_content = nullptr;
     class ListCellDelegate *m_delegate = nullptr;

@@ -153,15 +153,7 @@ void MainWindow::CreateControls()
 
     Rectangle1 = new QFrame(m_content);
     Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
-    Rectangle1->setFrameShape(QFrame::Box);
-    Rectangle1->setLineWidth(1);
-    Rectangle1->setAutoFillBackground(true);
-    {
-        QPalette palette = Rectangle1->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        palette.setColor(QPalette::Window, Qt::white);
-        Rectangle1->setPalette(palette);
-    }
+    MakeWhiteBox(Rectangle1);
     Rectangle1_Open();
 
     // The strip is laid out in the window's own units, one per pixel, and its value
@@ -765,19 +757,6 @@ void MainWindow::Canvas1_Paint()
     Canvas1->update();
 }
 
-namespace {
-
-// Reads a picture file with a size limit; a null picture when it cannot be read.
-QString FirstLocalFile(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return QString();
-    const QUrl url = data->urls().constFirst();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
-} // namespace
-
 void MainWindow::TakeDroppedPicture(const QImage &picture)
 {
     Globals::ClipArt = picture;
@@ -803,7 +782,7 @@ bool MainWindow::Event_DropObject(const QMimeData *data)
             return true;
         }
     }
-    const QString file = FirstLocalFile(data);
+    const QString file = DeferredDrop::FirstLocalFile(data);
     if (!file.isEmpty()) {
         if (IsClozeExtension(NameExtension(file))) {
             App *app = App::instance();
@@ -829,7 +808,7 @@ void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     const QMimeData *data = event->mimeData();
     bool wanted = data->hasImage();
-    const QString file = FirstLocalFile(data);
+    const QString file = DeferredDrop::FirstLocalFile(data);
     if (!file.isEmpty()) {
         const QString extension = NameExtension(file);
         wanted = wanted || IsClozeExtension(extension) || IsPictureExtension(extension);

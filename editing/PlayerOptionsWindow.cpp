@@ -31,15 +31,6 @@
 
 namespace {
 
-// The first item of a drop as a local file, or empty.
-QString FirstLocalFile(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return QString();
-    const QUrl url = data->urls().constFirst();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
 // True for a file the picture well takes: the PNG type joined with the JPEG type,
 // judged by its extension.
 bool IsPictureFile(const QString &file)
@@ -229,7 +220,7 @@ bool PlayerOptionsWindow::eventFilter(QObject *watched, QEvent *event)
         if (event->type() == QEvent::DragEnter) {
             auto *drag = static_cast<QDragEnterEvent *>(event);
             const QMimeData *data = drag->mimeData();
-            const QString file = FirstLocalFile(data);
+            const QString file = DeferredDrop::FirstLocalFile(data);
             if (data->hasImage() || (!file.isEmpty() && IsPictureFile(file)))
                 drag->acceptProposedAction();
             else
@@ -260,7 +251,7 @@ bool PlayerOptionsWindow::Canvas1_DropObject(const QMimeData *data)
         } else {
             UiServices::current().message(this, PictureFiles::TooLargeMessage(), 48);
         }
-    } else if (const QString file = FirstLocalFile(data); !file.isEmpty()) {
+    } else if (const QString file = DeferredDrop::FirstLocalFile(data); !file.isEmpty()) {
         // One reader for every picture file: regular files only, size checked first.
         const QImage picture = PictureFiles::Read(file);
         if (!picture.isNull()) {

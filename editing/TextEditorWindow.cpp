@@ -363,17 +363,15 @@ bool TextEditorWindow::AskToSaveText()
     }
 }
 
-QString TextEditorWindow::ChooseTextFile()
+bool TextEditorWindow::ChooseAndReadTextFile(QString &text)
 {
     // The editor's dialogs start on the desktop and leave the shared last folder alone.
     const QString filter = FileTypes::DialogFilter(FileTypes::Text() ? FileTypes::Text()->toString()
                                                                      : QStringLiteral("text/plain"));
-    return UiServices::current().openFile(this, AppTexts::kFileOpenMsg1(),
-                                          QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), filter);
-}
-
-bool TextEditorWindow::ReadTextFile(const QString &file, QString &text)
-{
+    const QString file = UiServices::current().openFile(
+        this, AppTexts::kFileOpenMsg1(), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), filter);
+    if (file.isEmpty())
+        return false;
     QByteArray bytes;
     switch (FileReading::ReadWholeFile(file, bytes, kMaxTextFileBytes)) {
     case FileReading::Status::Ok:
@@ -392,13 +390,10 @@ void TextEditorWindow::OpenText()
 {
     if (TextModified && !AskToSaveText())
         return;
-    const QString file = ChooseTextFile();
     // A cancelled dialog or a file that cannot be read leaves the text as it was,
     // still counted as changed when it was: the close question keeps protecting it.
-    if (file.isEmpty())
-        return;
     QString text;
-    if (!ReadTextFile(file, text))
+    if (!ChooseAndReadTextFile(text))
         return;
     TextEditField->setPlainText(text);
     TextModified = false;
@@ -407,11 +402,8 @@ void TextEditorWindow::OpenText()
 
 void TextEditorWindow::AppendText()
 {
-    const QString file = ChooseTextFile();
-    if (file.isEmpty())
-        return;
     QString text;
-    if (!ReadTextFile(file, text))
+    if (!ChooseAndReadTextFile(text))
         return;
     // Replaces the selection, or goes in at the caret; the change marks the text.
     TextEditField->insertPlainText(text);

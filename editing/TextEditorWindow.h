@@ -101,10 +101,9 @@ private:
     void RefreshEnabling();
     // "Save current text first?": true when the command may go on (saved, or No).
     bool AskToSaveText();
-    // The file dialog of Open Text and Append Text; empty when cancelled.
-    QString ChooseTextFile();
-    // Reads a chosen text file; shows the message and gives false when it cannot.
-    bool ReadTextFile(const QString &file, QString &text);
+    // Open Text and Append Text: asks for a text file and reads it. False when the
+    // dialog was cancelled or the file cannot be read (then the message is shown).
+    bool ChooseAndReadTextFile(QString &text);
 
     QWidget *m_content = nullptr;
     bool m_opened = false;

@@ -62,14 +62,6 @@ constexpr int kReadability = 11;
 // (the style list takes the same words from the text table).
 const char kJumbleLayoutMessage[] = "Only the non-image layout can be used with the Jumble worksheet.";
 
-QString FirstLocalFile(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().isEmpty())
-        return QString();
-    const QUrl url = data->urls().constFirst();
-    return url.isLocalFile() ? url.toLocalFile() : QString();
-}
-
 // The drops the window takes: pictures, and files of cloze documents, JPEG and PNG.
 bool IsWantedFile(const QString &file)
 {
@@ -278,15 +270,7 @@ void LayoutEditorWindow::CreateStatusStrip()
 {
     Rectangle1 = new QFrame(m_content);
     Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
-    Rectangle1->setFrameShape(QFrame::Box);
-    Rectangle1->setLineWidth(1);
-    Rectangle1->setAutoFillBackground(true);
-    {
-        QPalette palette = Rectangle1->palette();
-        palette.setColor(QPalette::WindowText, Qt::black);
-        palette.setColor(QPalette::Window, Qt::white);
-        Rectangle1->setPalette(palette);
-    }
+    MakeWhiteBox(Rectangle1);
     // One point past the window's left, right and bottom edges: only its top line
     // shows, across the whole window.
     Rectangle1->setGeometry(-1, 747, kDesignWidth + 2, 22);
@@ -503,19 +487,22 @@ void LayoutEditorWindow::SaveSizeInfo()
 
 void LayoutEditorWindow::Rectangle1_Open()
 {
-    SetStripColour();
+    SetStripColour(ColorGroupText());
 }
 
+// The description label opens after the strip, so in the light appearance the strip
+// keeps the content background rather than the text colour it got first.
 void LayoutEditorWindow::StyleDescriptionStaticText_Open()
 {
-    SetStripColour();
+    SetStripColour(ColorGroupTB1());
 }
 
-// The strip takes the colour of the appearance once, when the window opens.
-void LayoutEditorWindow::SetStripColour()
+// The strip takes the colour of the appearance once, when the window opens: the text
+// background in the dark appearance, `light` in the light one.
+void LayoutEditorWindow::SetStripColour(const ColorGroup &light)
 {
     QPalette palette = Rectangle1->palette();
-    palette.setColor(QPalette::Window, StripColour(ColorGroupTB(), ColorGroupTB1()));
+    palette.setColor(QPalette::Window, StripColour(ColorGroupTB(), light));
     Rectangle1->setPalette(palette);
     Rectangle1->update();
 }
@@ -881,7 +868,7 @@ bool LayoutEditorWindow::TakeDroppedPicture(const QMimeData *data, bool updateMa
         }
     }
     if (picture.isNull()) {
-        const QString file = FirstLocalFile(data);
+        const QString file = DeferredDrop::FirstLocalFile(data);
         if (!file.isEmpty()) {
             offered = true;
             picture = PictureFiles::Read(file);
@@ -932,7 +919,7 @@ bool LayoutEditorWindow::Canvas1_DropObject(const QMimeData *data)
 void LayoutEditorWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     const QMimeData *data = event->mimeData();
-    const QString file = FirstLocalFile(data);
+    const QString file = DeferredDrop::FirstLocalFile(data);
     if (data->hasImage() || (!file.isEmpty() && IsWantedFile(file)))
         event->acceptProposedAction();
     else

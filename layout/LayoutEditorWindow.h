@@ -197,7 +197,7 @@ private:
     void CreateCancelButton();
     void Rectangle1_Open();
     void StyleDescriptionStaticText_Open();
-    void SetStripColour();
+    void SetStripColour(const class ColorGroup &light);
     void Event_Opening();
     void Event_Resized();
     void Event_Closing();
