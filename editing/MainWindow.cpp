@@ -593,7 +593,14 @@ void MainWindow::RemoveSpecificWord(const QString &word, bool caseSensitive)
 {
     if (!Globals::ClozeData)
         return;
-    ClozeOps::RemoveSpecificWord(*Globals::ClozeData, word, caseSensitive);
+    // A word that makes no new gap (not in the passage, or a gap wherever it stands)
+    // changes nothing, and says so instead of leaving the teacher guessing.
+    if (ClozeOps::RemoveSpecificWord(*Globals::ClozeData, word, caseSensitive) == 0) {
+        UpdateDisplay();
+        UiServices::current().message(
+            this, QStringLiteral("The passage has no word \u201C%1\u201D left to remove.").arg(word), 48);
+        return;
+    }
     AfterWordOperation();
 }
 
