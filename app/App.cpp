@@ -181,6 +181,7 @@ void App::Event_Open()
     QRect available;
     if (QScreen *screen = primaryScreen()) {
         available = screen->availableGeometry();
+        StartupRules::FitMinimumWithin(w, MainWindow::DesignSize(), available);
         StartupRules::PlaceMainWindow(w, available);
     }
 
@@ -198,8 +199,10 @@ void App::Event_Open()
         QPointer<MainWindow> window(w);
         for (int delay : {150, 600}) {
             QTimer::singleShot(delay, this, [window, available]() {
-                if (window)
-                    StartupRules::FitFrameWithin(window, available);
+                if (!window)
+                    return;
+                StartupRules::FitMinimumWithin(window, MainWindow::DesignSize(), available);
+                StartupRules::FitFrameWithin(window, available);
             });
         }
     }

@@ -9,8 +9,10 @@
 
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -175,6 +177,16 @@ void GraphicWnd::Event_Open()
     const int left = area.left() + LeftEdge(mainWidth, frameGeometry().width(), area.width());
     // The top edge stays where the window was put, but never above the available area.
     move(left, std::max(area.top(), frameGeometry().top()));
+    // The window manager frames the window some moments after it is shown, around the
+    // place given to the window itself: the frame (its title bar with the close box)
+    // is then kept inside the available area too.
+    QPointer<GraphicWnd> window(this);
+    for (int delay : {150, 600}) {
+        QTimer::singleShot(delay, this, [window, area]() {
+            if (window && window->isVisible())
+                StartupRules::FitFrameWithin(window, area);
+        });
+    }
 }
 
 void GraphicWnd::Event_Paint()

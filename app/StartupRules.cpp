@@ -1,6 +1,8 @@
 #include "app/StartupRules.h"
 
 #include <QStringList>
+#include <QLayout>
+#include <QMainWindow>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -64,6 +66,35 @@ void FitFrameWithin(QWidget *window, const QRect &available)
                              std::max(available.top(), available.bottom() + 1 - window->frameGeometry().height()));
     if (x != frame.left() || y != frame.top())
         window->move(x, y);
+}
+
+QSize MinimumContentSize(const QSize &design, const QSize &around, const QRect &available, const QSize &floor)
+{
+    if (!available.isValid())
+        return design;
+    const QSize room(available.width() - around.width(), available.height() - around.height());
+    return design.boundedTo(room).expandedTo(floor.boundedTo(design));
+}
+
+void FitMinimumWithin(QMainWindow *window, const QSize &design, const QRect &available)
+{
+    QWidget *content = window ? window->centralWidget() : nullptr;
+    if (!content || !available.isValid())
+        return;
+    if (QLayout *layout = window->layout())
+        layout->activate();
+    // What the menu bar and toolbars take above the content (the toolbars lie along
+    // the top, and a toolbar is never wider than the screen), and the frame once the
+    // window manager has put one around the window.
+    const int chrome = window->minimumSizeHint().height() - content->minimumHeight();
+    const QSize frame = window->isVisible() ? window->frameGeometry().size() - window->size() : QSize(0, 0);
+    const QSize around(std::max(0, frame.width()), std::max(0, chrome) + std::max(0, frame.height()));
+    const QSize minimum = MinimumContentSize(design, around, available);
+    if (minimum == content->minimumSize())
+        return;
+    content->setMinimumSize(minimum);
+    if (QLayout *layout = window->layout())
+        layout->activate();
 }
 
 int CompareVersions(const QString &a, const QString &b)

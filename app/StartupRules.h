@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+class QMainWindow;
+
 // Start-up rules that are pure arithmetic: the main window's size and place on the
 // main screen, and the comparison of operating-system versions.
 namespace StartupRules {
@@ -26,6 +28,15 @@ void PlaceMainWindow(QWidget *window, const QRect &available);
 // it to a shown window and moves the frame back into the area when it lies outside.
 QSize FittedClientSize(const QRect &frame, const QSize &client, const QRect &available);
 void FitFrameWithin(QWidget *window, const QRect &available);
+// A window laid out for `design` keeps that as its smallest content on a screen that
+// holds it; on a smaller screen its smallest content is what the screen leaves after
+// `around` (menu bar, toolbar and frame), but never less than `floor`, so no control
+// lies beyond the screen's edge out of reach.
+QSize MinimumContentSize(const QSize &design, const QSize &around, const QRect &available,
+                         const QSize &floor = QSize(640, 480));
+// Applies it to the main window's content (its central widget), counting what the
+// window and its frame add around the content as they stand.
+void FitMinimumWithin(QMainWindow *window, const QSize &design, const QRect &available);
 // Compares two version texts part by part, numerically ("12.0.0" > "11.7.10"):
 // negative, 0 or positive. Missing or non-numeric parts count as 0.
 int CompareVersions(const QString &a, const QString &b);

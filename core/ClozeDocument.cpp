@@ -3,6 +3,7 @@
 #include "core/DocumentCodec.h"
 #include "core/FileReading.h"
 #include "core/JpegCodec.h"
+#include "core/PictureFiles.h"
 
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -144,7 +145,7 @@ CoreResult Encode(const ClozeDataClass &p, const QImage &picture, QByteArray &ou
 
     QByteArray jpeg;
     if (!picture.isNull()) {
-        if (qint64(picture.width()) * picture.height() > JpegCodec::kMaxPixels)
+        if (!PictureFiles::FitsDocument(picture))
             return refused(QStringLiteral("its picture is too large (more than %1 megapixels). "
                                           "Please choose a smaller picture.")
                                .arg(JpegCodec::kMaxPixels / (1024 * 1024)));

@@ -97,15 +97,19 @@ void RemoveNthWord(ClozeDataClass &passage, int64_t n)
     UpdateEditedWords(passage);
 }
 
-void RemoveSpecificWord(ClozeDataClass &passage, const QString &word, bool caseSensitive)
+int64_t RemoveSpecificWord(ClozeDataClass &passage, const QString &word, bool caseSensitive)
 {
     const qsizetype count = std::min(candidateCount(passage), passage.TaggedWords.size() - 1);
     const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    int64_t added = 0;
     for (qsizetype k = 1; k <= count; ++k) {
-        if (QString::compare(word, passage.TaggedWords[k], cs) == 0)
+        if (!passage.WordStatus[k] && QString::compare(word, passage.TaggedWords[k], cs) == 0) {
             passage.WordStatus[k] = true;
+            ++added;
+        }
     }
     UpdateEditedWords(passage);
+    return added;
 }
 
 int64_t RemoveListedWords(ClozeDataClass &passage, const QStringList &words)

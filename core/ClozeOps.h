@@ -54,8 +54,9 @@ void RemoveNthWord(ClozeDataClass &passage, int64_t n);
 
 // Makes a gap of every candidate word equal to `word` (compared whole, as passed:
 // not trimmed), letter case respected when caseSensitive, else ignored. No gap is
-// removed. Then recomputes the shown tokens.
-void RemoveSpecificWord(ClozeDataClass &passage, const QString &word, bool caseSensitive);
+// removed. Then recomputes the shown tokens. Returns the number of new gaps: 0 when
+// the word is not in the passage or is a gap wherever it stands.
+int64_t RemoveSpecificWord(ClozeDataClass &passage, const QString &word, bool caseSensitive);
 
 // Applies a custom word list: makes a gap of every candidate word that equals any
 // word of the list, letter case ignored (whole words only; every occurrence). No gap

@@ -45,4 +45,15 @@ QImage Read(QIODevice *device)
     return readChecked(reader, device->size());
 }
 
+bool FitsDocument(const QImage &picture)
+{
+    return qint64(picture.width()) * picture.height() <= JpegCodec::kMaxPixels;
+}
+
+QString TooLargeMessage()
+{
+    return QStringLiteral("The picture is too large (more than %1 megapixels). Please choose a smaller picture.")
+        .arg(JpegCodec::kMaxPixels / (1024 * 1024));
+}
+
 } // namespace PictureFiles

@@ -20,4 +20,11 @@ QImage Read(const QString &path);
 // size is checked before decoding, the format is told from the bytes.
 QImage Read(QIODevice *device);
 
+// True when a picture (a dropped one, say) is no larger than a document can hold
+// (JpegCodec::kMaxPixels), so saving the document cannot fail on it.
+bool FitsDocument(const QImage &picture);
+// What a window says when it refuses a picture above that limit, in the words the
+// document's writer uses when it refuses to save one.
+QString TooLargeMessage();
+
 } // namespace PictureFiles

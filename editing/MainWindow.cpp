@@ -103,6 +103,11 @@ MainWindow *MainWindow::instance()
     return theWindow;
 }
 
+QSize MainWindow::DesignSize()
+{
+    return QSize(kDesignWidth, kDesignHeight);
+}
+
 bool MainWindow::exists()
 {
     return theWindow != nullptr;
@@ -588,7 +593,14 @@ void MainWindow::RemoveSpecificWord(const QString &word, bool caseSensitive)
 {
     if (!Globals::ClozeData)
         return;
-    ClozeOps::RemoveSpecificWord(*Globals::ClozeData, word, caseSensitive);
+    // A word that makes no new gap (not in the passage, or a gap wherever it stands)
+    // changes nothing, and says so instead of leaving the teacher guessing.
+    if (ClozeOps::RemoveSpecificWord(*Globals::ClozeData, word, caseSensitive) == 0) {
+        UpdateDisplay();
+        UiServices::current().message(
+            this, QStringLiteral("The passage has no word \u201C%1\u201D left to remove.").arg(word), 48);
+        return;
+    }
     AfterWordOperation();
 }
 
@@ -712,10 +724,10 @@ void MainWindow::Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item)
     } else if (is(AppTexts::kTBFormat())) {
         MainWindowLinks::ShowScreenFontDialogWithin(this);
     } else if (is(AppTexts::kLoadGraphic1())) {
-        // Our own picture browser is always available; its panel shows on odd
-        // presses and hides on even ones.
+        // Our own picture browser is always available; a press shows its panel when
+        // it is hidden (also after its own close box closed it) and hides it when shown.
         ++Phototoggle;
-        if (Phototoggle % 2 == 1)
+        if (!Browser()->isVisible())
             Browser()->ShowBrowser();
         else
             Browser()->hide();
@@ -768,6 +780,11 @@ bool MainWindow::Event_DropObject(const QMimeData *data)
     if (data && data->hasImage()) {
         const QImage picture = qvariant_cast<QImage>(data->imageData());
         if (!picture.isNull()) {
+            // A picture the document could not save is refused now, not at saving.
+            if (!PictureFiles::FitsDocument(picture)) {
+                UiServices::current().message(this, PictureFiles::TooLargeMessage(), 48);
+                return false;
+            }
             TakeDroppedPicture(picture);
             return true;
         }

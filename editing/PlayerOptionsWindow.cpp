@@ -5,7 +5,6 @@
 #include "app/UiServices.h"
 #include "core/ClozeDocument.h"
 #include "core/Globals.h"
-#include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
 #include "editing/DeferredDrop.h"
 #include "editing/MainWindow.h"
@@ -246,11 +245,11 @@ bool PlayerOptionsWindow::Canvas1_DropObject(const QMimeData *data)
     bool taken = false;
     if (data && data->hasImage()) {
         const QImage picture = qvariant_cast<QImage>(data->imageData());
-        if (!picture.isNull() && qint64(picture.width()) * picture.height() <= JpegCodec::kMaxPixels) {
+        if (!picture.isNull() && PictureFiles::FitsDocument(picture)) {
             Temppic = picture;
             taken = true;
         } else {
-            UiServices::current().message(this, QStringLiteral("The picture could not be used: it is too large."), 48);
+            UiServices::current().message(this, PictureFiles::TooLargeMessage(), 48);
         }
     } else if (const QString file = DeferredDrop::FirstLocalFile(data); !file.isEmpty()) {
         // One reader for every picture file: regular files only, size checked first.

@@ -780,8 +780,9 @@ void LayoutEditorWindow::RunFormat()
 
 void LayoutEditorWindow::RunPhotos()
 {
-    // Our own picture browser is always available; it shows on odd presses and hides
-    // on even ones. It belongs to this window, so the modal editor does not block it.
+    // Our own picture browser is always available; a press shows it when it is hidden
+    // (also after its own close box closed it) and hides it when shown. It belongs to
+    // this window, so the modal editor does not block it.
     if (!m_browser) {
         // The editor is modal: the Window menu cannot be reached while it is open, so
         // its browser adds no entry there (the main window's browser has the one).
@@ -791,7 +792,7 @@ void LayoutEditorWindow::RunPhotos()
         m_browser->move(SampleCanvas->mapToGlobal(QPoint(24, 24)));
     }
     ++Phototoggle;
-    if (Phototoggle % 2 == 1)
+    if (!m_browser->isVisible())
         m_browser->ShowBrowser();
     else
         m_browser->hide();
@@ -859,6 +860,12 @@ bool LayoutEditorWindow::TakeDroppedPicture(const QMimeData *data, bool updateMa
     if (data && data->hasImage()) {
         offered = true;
         picture = qvariant_cast<QImage>(data->imageData());
+        // A picture the document could not save is refused now, not at saving.
+        if (!picture.isNull() && !PictureFiles::FitsDocument(picture)) {
+            UiServices::current().message(this, PictureFiles::TooLargeMessage(), 48);
+            Canvas1->update();
+            return false;
+        }
     }
     if (picture.isNull()) {
         const QString file = DeferredDrop::FirstLocalFile(data);

@@ -145,7 +145,7 @@
     </message>
     <message id="App.kTBFormat">
         <source>Format</source>
-        <translation>Mise en forme</translation>
+        <translation>Format</translation>
     </message>
     <message id="App.kTBFormat1">
         <source>Change the text Font and Size</source>

@@ -25,6 +25,8 @@ private slots:
     void placeMainWindowPutsCornerAtAvailableArea();
     void frameKeptInsideTheArea_data();
     void frameKeptInsideTheArea();
+    void minimumContentSize_data();
+    void minimumContentSize();
     void compareVersions_data();
     void compareVersions();
     void findLocale_data();
@@ -131,6 +133,30 @@ void TestAppRules::frameKeptInsideTheArea()
     QFETCH(QRect, available);
     QFETCH(QSize, fitted);
     QCOMPARE(StartupRules::FittedClientSize(frame, client, available), fitted);
+}
+
+// The main window's smallest content is its design size where the screen holds it,
+// and no more than the screen leaves beside menu bar, toolbar and frame elsewhere.
+void TestAppRules::minimumContentSize_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QSize>("around");
+    QTest::addColumn<QSize>("expected");
+    const QSize design(1024, 768);
+    QTest::newRow("large screen keeps the design") << QRect(0, 25, 1440, 875) << QSize(0, 90) << design;
+    QTest::newRow("exactly enough") << QRect(0, 0, 1024, 858) << QSize(0, 90) << design;
+    QTest::newRow("1024 by 768") << QRect(0, 0, 1024, 768) << QSize(0, 90) << QSize(1024, 678);
+    QTest::newRow("panel and frame") << QRect(0, 27, 1024, 741) << QSize(4, 120) << QSize(1020, 621);
+    QTest::newRow("tiny screen stops at the floor") << QRect(0, 0, 600, 400) << QSize(0, 90) << QSize(640, 480);
+    QTest::newRow("area not known") << QRect() << QSize(0, 90) << design;
+}
+
+void TestAppRules::minimumContentSize()
+{
+    QFETCH(QRect, available);
+    QFETCH(QSize, around);
+    QFETCH(QSize, expected);
+    QCOMPARE(StartupRules::MinimumContentSize(QSize(1024, 768), around, available), expected);
 }
 
 void TestAppRules::compareVersions_data()

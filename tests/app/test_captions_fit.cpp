@@ -33,7 +33,7 @@ namespace {
 
 // A laptop screen: the windows open at the sizes they would have there.
 const QByteArray kScreen = R"({"windowFrameMargins": false,
-  "screens": [{"name": "Laptop", "x": 0, "y": 0, "width": 1440, "height": 900, "logicalDpi": 96, "dpr": 1}]})";
+  "screens": [{"name": "Laptop", "x": 0, "y": 0, "width": 1280, "height": 900, "logicalDpi": 96, "dpr": 1}]})";
 
 // The controls of `window` whose text does not fit, as "object name: text".
 QStringList CutOff(QWidget *window)

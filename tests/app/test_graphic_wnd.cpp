@@ -122,6 +122,19 @@ private slots:
         QVERIFY(g->windowFlags() & Qt::Tool); // floats above the main window
     }
 
+    // The frame the window manager puts around the window after it is shown may reach
+    // above the screen (title bar and close box out of reach): it is moved back in.
+    void frameKeptOnTheScreenAfterOpening()
+    {
+        mainWithPictureWindow();
+        GraphicWnd *g = GraphicWnd::maybeInstance();
+        QVERIFY(g && g->isVisible());
+        g->move(g->x(), -20);
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QTRY_VERIFY(area.contains(g->frameGeometry()));
+        QCOMPARE(g->frameGeometry().top(), area.top());
+    }
+
     // ---- a portrait picture gives the window its proportions ---------------------------
 
     void fittedHeight_data()

@@ -125,9 +125,12 @@ private slots:
         QFETCH(QVector<int>, gaps);
         ClozeDataClass p;
         Tokenizer::ParseText(p, QStringLiteral("the The THE, then theme the."));
-        ClozeOps::RemoveSpecificWord(p, word, caseSensitive);
+        // The count of new gaps: none a second time.
+        QCOMPARE(ClozeOps::RemoveSpecificWord(p, word, caseSensitive), p.SelectedWordCount);
         QCOMPARE(shownNumbers(p), gaps);
         checkInvariants(p);
+        QCOMPARE(ClozeOps::RemoveSpecificWord(p, word, caseSensitive), int64_t(0));
+        QCOMPARE(shownNumbers(p), gaps);
     }
 
     void specificWordIgnoresCaseBeyondAscii()

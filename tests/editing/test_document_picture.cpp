@@ -10,6 +10,7 @@
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
 #include "editing/PlayerOptionsWindow.h"
+#include "layout/LayoutEditorWindow.h"
 
 #include <QMimeData>
 #include <QTemporaryDir>
@@ -25,6 +26,8 @@ private slots:
     void init();
     void everyChangeMarksTheDocument_data();
     void everyChangeMarksTheDocument();
+    void oversizedPictureDropRefused_data();
+    void oversizedPictureDropRefused();
 
 private:
     QTemporaryDir m_dir;
@@ -122,6 +125,70 @@ void TestDocumentPicture::everyChangeMarksTheDocument()
         QVERIFY(services()->messages.isEmpty());
     }
     services()->answers.clear();
+}
+
+// A picture dropped as picture data (not a file) that is larger than a document can
+// hold is refused at the drop, with the reason, and the document keeps its picture
+// and can still be saved. One of exactly the limit is taken.
+void TestDocumentPicture::oversizedPictureDropRefused_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("taken");
+    const QSize tooLarge(10000, 10000);
+    const QSize limit(8192, 8192); // 64 megapixels
+    for (const char *window : {"main window", "layout editor", "player options"}) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, too large").arg(QLatin1String(window))))
+            << QString::fromLatin1(window) << tooLarge << false;
+        QTest::newRow(qPrintable(QStringLiteral("%1, at the limit").arg(QLatin1String(window))))
+            << QString::fromLatin1(window) << limit << true;
+    }
+}
+
+void TestDocumentPicture::oversizedPictureDropRefused()
+{
+    QFETCH(QString, window);
+    QFETCH(QSize, size);
+    QFETCH(bool, taken);
+    MainWindow *w = freshWindow(QStringLiteral("A saved passage.\n"));
+    const QString file = m_dir.filePath(QStringLiteral("Kept.clztext"));
+    QImage start(6, 6, QImage::Format_RGB32);
+    start.fill(Qt::red);
+    Globals::ClipArt = start;
+    w->SetGraphicButton(true);
+    app()->ClozeModified = false;
+
+    // One bit a pixel keeps the test's memory small; only the size counts.
+    QImage dropped(size, QImage::Format_Mono);
+    dropped.fill(0);
+    QMimeData data;
+    data.setImageData(dropped);
+    bool result = false;
+    if (window == QLatin1String("main window")) {
+        result = w->Event_DropObject(&data);
+    } else if (window == QLatin1String("layout editor")) {
+        result = LayoutEditorWindow::instance()->Event_DropObject(&data);
+        delete LayoutEditorWindow::instance();
+    } else {
+        PlayerOptionsWindow dialog(w);
+        result = dialog.Canvas1_DropObject(&data);
+        // Apply takes the well's picture into the document.
+        if (result)
+            dialog.DonePushButton_Action();
+    }
+
+    QCOMPARE(result, taken);
+    QCOMPARE(Globals::ClipArt.size(), taken ? size : start.size());
+    if (taken) {
+        QVERIFY(services()->messages.isEmpty());
+        return;
+    }
+    QCOMPARE(messageTexts(), QStringList{QStringLiteral("The picture is too large (more than 64 megapixels). "
+                                                        "Please choose a smaller picture.")});
+    QVERIFY(!app()->ClozeModified);
+    services()->messages.clear();
+    QVERIFY(app()->SaveCloze(file));
+    QVERIFY(services()->messages.isEmpty());
 }
 
 OBLENTA_EDITING_TEST_MAIN(TestDocumentPicture)

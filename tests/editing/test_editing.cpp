@@ -881,14 +881,16 @@ void TestEditing::photosTogglesBrowser()
     Toolbar1 *tb = w->Toolbar12;
     emit tb->Pressed(tb, tb->iPhoto);
     QVERIFY(w->Browser()->isVisible());
-    // Closed with its own control: the next press hides the hidden panel, the one
-    // after shows it again.
-    w->Browser()->close();
+    // A second press hides it.
     emit tb->Pressed(tb, tb->iPhoto);
     QVERIFY(!w->Browser()->isVisible());
+    // Closed with its own control: the next press shows it again.
     emit tb->Pressed(tb, tb->iPhoto);
     QVERIFY(w->Browser()->isVisible());
-    QCOMPARE(w->Phototoggle, int64_t(3));
+    w->Browser()->close();
+    emit tb->Pressed(tb, tb->iPhoto);
+    QVERIFY(w->Browser()->isVisible());
+    QCOMPARE(w->Phototoggle, int64_t(4));
     QVERIFY(ui->messages.isEmpty());
     w->Browser()->hide();
 }
@@ -1057,6 +1059,7 @@ void TestEditing::removeSelectedDialog_data()
     QTest::newRow("case ignored") << "The" << false << "3";
     QTest::newRow("empty") << "" << false << "0";
     QTest::newRow("with a blank") << "the " << false << "0";
+    QTest::newRow("not in the passage") << "zebra" << false << "0";
 }
 
 void TestEditing::removeSelectedDialog()
@@ -1073,7 +1076,29 @@ void TestEditing::removeSelectedDialog()
     dialog.CaseSensitiveCheckBox->setChecked(caseSensitive);
     QTest::mouseClick(dialog.DonePushButton, Qt::LeftButton);
     QCOMPARE(w->SelectedEditField->text(), selected);
-    QVERIFY(app()->ClozeModified);
+    // A word that makes no gap changes nothing and says why.
+    const bool changed = selected != QLatin1String("0");
+    QCOMPARE(app()->ClozeModified, changed);
+    const QString none = QStringLiteral("The passage has no word \u201C%1\u201D left to remove.").arg(word);
+    auto texts = [] {
+        QStringList out;
+        for (const auto &m : std::as_const(ui->messages))
+            out << m.text;
+        return out;
+    };
+    QCOMPARE(texts(), changed ? QStringList() : QStringList{none});
+    if (!changed)
+        return;
+    // The same word again: every one of them is a gap already.
+    ui->messages.clear();
+    app()->ClozeModified = false;
+    RemoveSelectedWindow again(w);
+    again.CaseSensitiveCheckBox->setChecked(caseSensitive);
+    QTest::keyClicks(again.WordEditField, word);
+    QTest::mouseClick(again.DonePushButton, Qt::LeftButton);
+    QCOMPARE(w->SelectedEditField->text(), selected);
+    QVERIFY(!app()->ClozeModified);
+    QCOMPARE(texts(), QStringList{none});
 }
 
 // ---- picture well, drops and browser -----------------------------------------------------

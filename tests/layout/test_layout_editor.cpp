@@ -1280,6 +1280,10 @@ void TestLayoutEditor::photosToggles()
     }
     QCOMPARE(visible, (QList<bool>{true, false, true}));
     QCOMPARE(w->Phototoggle, int64_t(3));
+    // Closed with its own close box: one press shows it again.
+    w->Browser()->close();
+    emit w->Toolbar21->Pressed(w->Toolbar21, w->Toolbar21->TB2Photos);
+    QVERIFY(w->Browser()->isVisible());
     // Never the message of the missing media panel.
     QVERIFY(ui->messages.isEmpty());
     QVERIFY(ui->openTitles.isEmpty());

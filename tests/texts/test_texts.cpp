@@ -49,7 +49,7 @@ const std::map<QString, QSet<QString>> kSameAsEnglish = {
       QStringLiteral("kTBOpenCloze")}},
     {QStringLiteral("fr"),
      {QStringLiteral("kOblenta"), QStringLiteral("kTitleMain"), QStringLiteral("kCreateMsg8"),
-      QStringLiteral("kLoadGraphic1")}},
+      QStringLiteral("kLoadGraphic1"), QStringLiteral("kTBFormat")}},
 };
 
 // The captions that one toolbar handler tells apart: each list must hold distinct texts.
