@@ -104,16 +104,13 @@ void ChangeFormatWindow::CreateControls()
     SavePushButton->setGeometry(515 - saveWidth, 358, saveWidth, 24);
     CancelPushButton->setGeometry(SavePushButton->x() - 12 - cancelWidth, 358, cancelWidth, 24);
 
-    setTabOrder(FontPopupMenu[0], SizePopupMenu[0]);
-    setTabOrder(SizePopupMenu[0], BoldCheckBox[0]);
-    setTabOrder(BoldCheckBox[0], ItalicCheckBox[0]);
-    setTabOrder(ItalicCheckBox[0], UnderlineCheckBox[0]);
-    QWidget *previous = UnderlineCheckBox[0];
-    for (int k = 1; k < 3; ++k) {
+    QWidget *previous = nullptr;
+    for (int k = 0; k < 3; ++k) {
         for (QWidget *w : {static_cast<QWidget *>(FontPopupMenu[k]), static_cast<QWidget *>(SizePopupMenu[k]),
                            static_cast<QWidget *>(BoldCheckBox[k]), static_cast<QWidget *>(ItalicCheckBox[k]),
                            static_cast<QWidget *>(UnderlineCheckBox[k])}) {
-            setTabOrder(previous, w);
+            if (previous)
+                setTabOrder(previous, w);
             previous = w;
         }
     }
