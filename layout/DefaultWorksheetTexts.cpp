@@ -186,12 +186,8 @@ QString LanguageOf(const QString &languageCode)
 
 bool HasWordList(int64_t styleCode)
 {
-    switch (styleCode) {
-    case 0: case 1: case 2: case 4: case 7: case 9: case 12:
-        return true;
-    default:
-        return false;
-    }
+    // Every language has a heading for the same styles.
+    return styleCode >= 0 && styleCode < kStyles && kEnglish.headings[styleCode] != nullptr;
 }
 
 Texts For(const QString &languageCode, int64_t styleCode)

@@ -1,5 +1,6 @@
 #include "printing/dialogs/ChangeFormatWindow.h"
 
+#include "app/TextFormatWindow.h"
 #include "core/Globals.h"
 #include "resources/texts/AppTexts.h"
 
@@ -30,13 +31,6 @@ void ChangeFormatWindow::ShowModalWithin(QWidget *parent)
 {
     ChangeFormatWindow dialog(parent);
     dialog.exec();
-}
-
-QStringList ChangeFormatWindow::SizeRows()
-{
-    return {QStringLiteral("9"),  QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("14"),
-            QStringLiteral("16"), QStringLiteral("18"), QStringLiteral("20"), QStringLiteral("24"),
-            QStringLiteral("28"), QStringLiteral("32"), QStringLiteral("36")};
 }
 
 int64_t ChangeFormatWindow::ParseColumnCount(const QString &text, int64_t current)
@@ -78,7 +72,7 @@ void ChangeFormatWindow::CreateFormatBlock(int k, int top, const QString &headin
     makeLabel(this, QStringLiteral("Size:"), 363, row, 70, 24);
     SizePopupMenu[k] = new QComboBox(this);
     SizePopupMenu[k]->setGeometry(435, row, 80, 24);
-    SizePopupMenu[k]->addItems(SizeRows());
+    SizePopupMenu[k]->addItems(TextFormatWindow::StandardSizes());
     const int styleRow = row + 32;
     makeLabel(this, AppTexts::kFormatMsg5(), 18, styleRow, 70, 22);
     BoldCheckBox[k] = new QCheckBox(QStringLiteral("Bold"), this);
@@ -110,16 +104,13 @@ void ChangeFormatWindow::CreateControls()
     SavePushButton->setGeometry(515 - saveWidth, 358, saveWidth, 24);
     CancelPushButton->setGeometry(SavePushButton->x() - 12 - cancelWidth, 358, cancelWidth, 24);
 
-    setTabOrder(FontPopupMenu[0], SizePopupMenu[0]);
-    setTabOrder(SizePopupMenu[0], BoldCheckBox[0]);
-    setTabOrder(BoldCheckBox[0], ItalicCheckBox[0]);
-    setTabOrder(ItalicCheckBox[0], UnderlineCheckBox[0]);
-    QWidget *previous = UnderlineCheckBox[0];
-    for (int k = 1; k < 3; ++k) {
+    QWidget *previous = nullptr;
+    for (int k = 0; k < 3; ++k) {
         for (QWidget *w : {static_cast<QWidget *>(FontPopupMenu[k]), static_cast<QWidget *>(SizePopupMenu[k]),
                            static_cast<QWidget *>(BoldCheckBox[k]), static_cast<QWidget *>(ItalicCheckBox[k]),
                            static_cast<QWidget *>(UnderlineCheckBox[k])}) {
-            setTabOrder(previous, w);
+            if (previous)
+                setTabOrder(previous, w);
             previous = w;
         }
     }

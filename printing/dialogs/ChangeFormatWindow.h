@@ -2,7 +2,6 @@
 
 #include <QDialog>
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 
 class QCheckBox;
@@ -28,8 +27,6 @@ public:
     // saved or cancelled.
     static void ShowModalWithin(QWidget *parent);
 
-    // The rows of every size menu.
-    static QStringList SizeRows();
     // The word-list column count for the text of the column field: the number at the
     // start of the text ("," or "." before a fraction), truncated toward zero and held
     // within 1 to 10. A text that does not begin with a number keeps `current` (held
