@@ -4,6 +4,7 @@
 #include "app/UiServices.h"
 #include "editing/ColorGroups.h"
 #include "editing/MainWindow.h"
+#include "export/WebPageExport.h"
 #include "resources/pictures/PictureCatalogue.h"
 
 #include <QFrame>
@@ -16,10 +17,7 @@
 #include <QTabWidget>
 #include <cmath>
 
-// Build settings (app/CMakeLists.txt); these defaults lead nowhere harmful.
-#ifndef OBLENTA_MAKER_URL
-#define OBLENTA_MAKER_URL "https://oblenta.example.org/"
-#endif
+// A build setting (app/CMakeLists.txt); this default leads nowhere harmful.
 #ifndef OBLENTA_SUPPORT_MAIL
 #define OBLENTA_SUPPORT_MAIL "support@oblenta.example.org"
 #endif
@@ -85,7 +83,7 @@ int AboutWindow::LeftEdge(int mainLeft, int mainWidth, int ownWidth)
 
 QString AboutWindow::MakerAddress()
 {
-    return QStringLiteral(OBLENTA_MAKER_URL);
+    return WebPageExport::HomePageAddress();
 }
 
 QString AboutWindow::SupportMailAddress()

@@ -15,7 +15,8 @@ class QTabWidget;
 // modal; shown once at a time, closing destroys it.
 //
 // The maker's web address and support mail address are build settings
-// (OBLENTA_MAKER_URL and OBLENTA_SUPPORT_MAIL, see app/CMakeLists.txt).
+// (OBLENTA_MAKER_URL, read by the web-page export, and OBLENTA_SUPPORT_MAIL, see
+// app/CMakeLists.txt).
 class AboutWindow : public QWidget
 {
     Q_OBJECT

@@ -38,7 +38,6 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QTranslator>
 #include <QUrl>
@@ -595,11 +594,8 @@ void App::OpenTextFile()
 {
     if (!AskToSaveChanges())
         return;
-    const QString start = !Globals::lastdir.isEmpty()
-        ? Globals::lastdir
-        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString file = UiServices::current().openFile(
-        MainWindow::exists() ? MainWindow::instance() : nullptr, kFileOpenMsg1(), start,
+        MainWindow::exists() ? MainWindow::instance() : nullptr, kFileOpenMsg1(), Globals::DialogStartFolder(),
         FileTypes::DialogFilter(FileTypes::Text() ? FileTypes::Text()->toString() : QStringLiteral("text/plain")));
     if (file.isEmpty()) {
         EnableMenuItems();
@@ -619,11 +615,9 @@ void App::OpenTextFile()
 namespace {
 QString chooseSaveFile(const QString &suggestedName)
 {
-    const QString start = !Globals::lastdir.isEmpty()
-        ? Globals::lastdir
-        : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return UiServices::current().saveFile(
-        MainWindow::exists() ? MainWindow::instance() : nullptr, App::kFileSave7(), App::kFileSave8(), start,
+        MainWindow::exists() ? MainWindow::instance() : nullptr, App::kFileSave7(), App::kFileSave8(),
+        Globals::DialogStartFolder(),
         suggestedName,
         FileTypes::DialogFilter(FileTypes::oblentafile() ? FileTypes::oblentafile()->toString()
                                                          : QStringLiteral("Oblenta File")));

@@ -1,6 +1,7 @@
 #include "app/ExportCommands.h"
 
 #include "app/App.h"
+#include "app/GlobalsUi.h"
 #include "app/UiServices.h"
 #include "core/Globals.h"
 #include "editing/ListEditorWindow.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
-#include <QStandardPaths>
 
 namespace ExportCommands {
 
@@ -31,19 +31,13 @@ QWidget *mainWindowIfAny()
     return MainWindow::exists() ? MainWindow::instance() : nullptr;
 }
 
-QString exportStartFolder()
-{
-    return !Globals::lastdir.isEmpty() ? Globals::lastdir
-                                       : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-}
-
 // Runs the save dialog and returns the chosen file, given `extension` when it was
 // typed without one; empty when the dialog was cancelled. A chosen file moves the
 // start folder of the next dialog to its folder, even if it cannot be written.
 QString chooseExportFile(const QString &title, const QString &prompt, const QString &suggestedName,
                          const QString &filter, const QString &extension)
 {
-    QString file = UiServices::current().saveFile(mainWindowIfAny(), title, prompt, exportStartFolder(),
+    QString file = UiServices::current().saveFile(mainWindowIfAny(), title, prompt, Globals::DialogStartFolder(),
                                                   suggestedName, filter);
     if (file.isEmpty())
         return QString();

@@ -66,6 +66,11 @@ void Loadgraphic()
     DocumentPicture::Changed();
 }
 
+QString DialogStartFolder()
+{
+    return !lastdir.isEmpty() ? lastdir : QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
 void UpdateWindowsMenu(bool add, QWidget *window)
 {
     // Removing needs an existing bar: a window closing while the program shuts down

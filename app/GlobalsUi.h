@@ -25,6 +25,10 @@ QString FindLocaleOf(const QString &identifier);
 // saved in it. A cancelled dialog or an unreadable file changes nothing.
 void Loadgraphic();
 
+// The folder a file dialog of the File menu opens in: the folder of the last file
+// chosen, else the user's documents folder.
+QString DialogStartFolder();
+
 // Adds (add true) an entry titled with the window's title to the Window menu, or
 // removes the first entry after entry 0 whose text equals the title (ignoring case).
 void UpdateWindowsMenu(bool add, QWidget *window);

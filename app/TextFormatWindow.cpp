@@ -24,16 +24,6 @@ QWidget *PassageView()
 {
     return MainWindow::exists() ? MainWindow::instance()->ClozePassageEditField : nullptr;
 }
-
-// Row of the first entry equal to `text`, ignoring case; -1 when none is.
-int RowOf(const QComboBox *menu, const QString &text)
-{
-    for (int row = 0; row < menu->count(); ++row) {
-        if (menu->itemText(row).compare(text, Qt::CaseInsensitive) == 0)
-            return row;
-    }
-    return -1;
-}
 } // namespace
 
 // ---- the single instance ----------------------------------------------------------------
@@ -204,7 +194,7 @@ void TextFormatWindow::ChooseFont(const QString &name)
         FontPopupMenu->setCurrentIndex(-1);
         return;
     }
-    int row = RowOf(FontPopupMenu, name);
+    int row = FontPopupMenu->findText(name, Qt::MatchFixedString);
     if (row < 0) {
         // A font that is not installed stays the choice (the platform shows it with
         // a substitute): added in its alphabetical place.
@@ -224,7 +214,7 @@ void TextFormatWindow::ChooseSize(int64_t size)
         return;
     }
     const QString text = QString::number(size);
-    int row = RowOf(SizePopupMenu, text);
+    int row = SizePopupMenu->findText(text, Qt::MatchFixedString);
     if (row < 0) {
         // A size that is not in the list is added in its place by value.
         row = 0;

@@ -19,9 +19,4 @@ QStringList InPassageOrder(const ClozeDataClass &passage)
     return words;
 }
 
-QString ShownToken(const ClozeDataClass &passage, qsizetype i)
-{
-    return i >= 1 ? passage.EditedWords.value(i) : QString();
-}
-
 } // namespace GapWords

@@ -15,7 +15,4 @@ namespace GapWords {
 // a gap at several places is listed once for each.
 QStringList InPassageOrder(const ClozeDataClass &passage);
 
-// Shown token i (1-based), or an empty text when the passage has no such entry.
-QString ShownToken(const ClozeDataClass &passage, qsizetype i);
-
 } // namespace GapWords

@@ -84,7 +84,7 @@ QString BuildPassageExport(const ClozeDataClass &passage)
     QString out;
     const int64_t last = std::min<int64_t>(passage.TotalWordCount, passage.EditedWords.size() - 1);
     for (int64_t i = 1; i <= last; ++i)
-        out += GapWords::ShownToken(passage, qsizetype(i));
+        out += passage.EditedWords.at(qsizetype(i));
     return out;
 }
 
