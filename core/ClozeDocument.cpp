@@ -2,10 +2,10 @@
 
 #include "core/DocumentCodec.h"
 #include "core/FileReading.h"
+#include "core/FileWriting.h"
 #include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
 
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -190,9 +190,7 @@ CoreResult SaveCloze(const QString &filePath, const ClozeDataClass &passage,
     if (!result.ok())
         return result;
 
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
+    if (!FileWriting::WriteWholeFile(filePath, bytes)) {
         result.status = CoreResult::WriteFailed;
         result.message.clear(); // the caller shows its own save-failure text
         result.styleCode = 16;

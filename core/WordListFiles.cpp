@@ -1,10 +1,10 @@
 #include "core/WordListFiles.h"
 
 #include "core/FileReading.h"
+#include "core/FileWriting.h"
 #include "core/TextFiles.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace WordListFiles {
@@ -27,9 +27,7 @@ QString shortForm(const QString &word)
 CoreResult writeFile(const QString &filePath, const QByteArray &bytes)
 {
     CoreResult result;
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
+    if (!FileWriting::WriteWholeFile(filePath, bytes)) {
         result.status = CoreResult::WriteFailed;
         result.styleCode = 16;
     }
