@@ -6,8 +6,6 @@
 #include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
 
-#include <QStringDecoder>
-
 #include <cmath>
 
 namespace ClozeDocument {
@@ -27,10 +25,7 @@ QString tokenFromBytes(const QByteArray &bytes)
 {
     if (bytes == ClozeDocument::LineBreakMarker().toLatin1())
         return kEndOfLine;
-    // A byte-order mark at the start of a token is part of the token (QString::fromUtf8
-    // would drop it, and a saved word would not read back the same).
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return utf8.decode(bytes);
+    return DocumentCodec::decodeText(bytes);
 }
 
 QString shortForm(const QString &token)
