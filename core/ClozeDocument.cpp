@@ -2,11 +2,9 @@
 
 #include "core/DocumentCodec.h"
 #include "core/FileReading.h"
+#include "core/FileWriting.h"
 #include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
-
-#include <QSaveFile>
-#include <QStringDecoder>
 
 #include <cmath>
 
@@ -27,10 +25,7 @@ QString tokenFromBytes(const QByteArray &bytes)
 {
     if (bytes == ClozeDocument::LineBreakMarker().toLatin1())
         return kEndOfLine;
-    // A byte-order mark at the start of a token is part of the token (QString::fromUtf8
-    // would drop it, and a saved word would not read back the same).
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-    return utf8.decode(bytes);
+    return DocumentCodec::decodeText(bytes);
 }
 
 QString shortForm(const QString &token)
@@ -190,9 +185,7 @@ CoreResult SaveCloze(const QString &filePath, const ClozeDataClass &passage,
     if (!result.ok())
         return result;
 
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
+    if (!FileWriting::WriteWholeFile(filePath, bytes)) {
         result.status = CoreResult::WriteFailed;
         result.message.clear(); // the caller shows its own save-failure text
         result.styleCode = 16;

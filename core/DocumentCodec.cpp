@@ -1,5 +1,7 @@
 #include "core/DocumentCodec.h"
 
+#include <QStringDecoder>
+
 namespace DocumentCodec {
 
 bool Writer::putString(const QByteArray &bytes)
@@ -86,6 +88,12 @@ bool Reader::getBytes(qsizetype count, QByteArray &bytes)
     bytes = m_in.mid(m_pos, count);
     m_pos += count;
     return true;
+}
+
+QString decodeText(const QByteArray &bytes)
+{
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
 }
 
 } // namespace DocumentCodec

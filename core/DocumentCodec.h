@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 
 // The byte codec of cloze documents: length-prefixed strings (one unsigned length
@@ -8,7 +9,8 @@
 // (most significant byte first), and one-byte flags (1 true, 0 false).
 //
 // The document writer, both document readers, the sample generator and the tests all
-// use this one codec, so the byte order cannot drift apart.
+// use this one codec, so the byte order cannot drift apart. The records of a word-list
+// file are its strings too.
 namespace DocumentCodec {
 
 class Writer
@@ -48,5 +50,10 @@ private:
     const QByteArray &m_in;
     qsizetype m_pos = 0;
 };
+
+// The text of a string field: its bytes as UTF-8, bytes that are not valid UTF-8 as
+// replacement characters. A byte-order mark at the start is part of the text
+// (QString::fromUtf8 would drop it, and a saved word would not read back the same).
+QString decodeText(const QByteArray &bytes);
 
 } // namespace DocumentCodec

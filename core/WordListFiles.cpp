@@ -1,11 +1,11 @@
 #include "core/WordListFiles.h"
 
+#include "core/DocumentCodec.h"
 #include "core/FileReading.h"
+#include "core/FileWriting.h"
 #include "core/TextFiles.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QStringDecoder>
 
 namespace WordListFiles {
 
@@ -27,9 +27,7 @@ QString shortForm(const QString &word)
 CoreResult writeFile(const QString &filePath, const QByteArray &bytes)
 {
     CoreResult result;
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
+    if (!FileWriting::WriteWholeFile(filePath, bytes)) {
         result.status = CoreResult::WriteFailed;
         result.styleCode = 16;
     }
@@ -99,9 +97,10 @@ CoreResult EncodeList(const QStringList &words, QByteArray &out)
     if (const CoreResult counted = checkWordCount(words); !counted.ok())
         return counted;
     QByteArray bytes;
+    DocumentCodec::Writer records(bytes);
     for (const QString &word : words) {
         const QByteArray text = word.toUtf8();
-        if (text.size() > kMaxWordBytes) {
+        if (!records.putString(text)) {
             return StopResult(CoreResult::Refused,
                               QStringLiteral("The word list was not saved: the word \u201C%1\u201D is too "
                                              "long. A word can hold at most %2 bytes of text; please "
@@ -109,8 +108,6 @@ CoreResult EncodeList(const QStringList &words, QByteArray &out)
                                   .arg(shortForm(word))
                                   .arg(kMaxWordBytes));
         }
-        bytes.append(char(quint8(text.size())));
-        bytes.append(text);
     }
     out = std::move(bytes);
     return {};
@@ -119,9 +116,9 @@ CoreResult EncodeList(const QStringList &words, QByteArray &out)
 ReadResult DecodeList(const QByteArray &bytes)
 {
     ReadResult result;
-    const qsizetype n = bytes.size();
-    qsizetype pos = 0;
-    while (pos < n) {
+    DocumentCodec::Reader records(bytes);
+    QByteArray text;
+    while (!records.atEnd()) {
         if (result.words.size() == kMaxWords) {
             // More records follow: far more than any list, refused before they are built.
             result.words.clear();
@@ -129,18 +126,13 @@ ReadResult DecodeList(const QByteArray &bytes)
             result.styleCode = 0;
             break;
         }
-        const qsizetype length = quint8(bytes.at(pos));
-        if (length > n - pos - 1) {
+        if (!records.getString(text)) {
             // The file ends inside this record: keep what came before it.
             result.status = CoreResult::Damaged;
             result.styleCode = 48;
             break;
         }
-        // A byte-order mark at the start of a word is part of the word (QString::fromUtf8
-        // would drop it, and the saved word would no longer match the passage).
-        QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
-        result.words.append(utf8.decode(QByteArrayView(bytes.constData() + pos + 1, length)));
-        pos += 1 + length;
+        result.words.append(DocumentCodec::decodeText(text));
     }
     return result;
 }

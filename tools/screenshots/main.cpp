@@ -70,14 +70,14 @@ bool isBlank(const QImage &picture)
     return true;
 }
 
+// The catalogue's language word for a language code: the one the preview pages map
+// to that code.
 QString catalogueLanguage(const QString &code)
 {
-    if (code == QLatin1String("es"))
-        return QStringLiteral("Spanish");
-    if (code == QLatin1String("fr"))
-        return QStringLiteral("French");
-    if (code == QLatin1String("de"))
-        return QStringLiteral("German");
+    for (const QString &language : PreviewPage::languages()) {
+        if (PreviewPage::languageCode(language) == code)
+            return language;
+    }
     return QStringLiteral("English");
 }
 
@@ -237,9 +237,10 @@ int main(int argc, char *argv[])
     const QString samples = parser.value(samplesOption);
     const QString sampleFile = QDir(samples).filePath(
         SampleDocuments::SampleFileName(SampleDocuments::LanguageFor(language)));
+    const QString catalogue = catalogueLanguage(language);
     PreviewPage::Sample sample;
     QString error;
-    if (!PreviewPage::loadSample(samples, catalogueLanguage(language), sample, &error))
+    if (!PreviewPage::loadSample(samples, catalogue, sample, &error))
         return fail(QStringLiteral("cannot read the sample document %1").arg(error));
     if (!sample.picture.isNull())
         sample.picture.save(QDir(usePicturesFolder(home, language)).filePath(QStringLiteral("Goldilocks.jpg")), "JPEG", 90);
@@ -251,17 +252,17 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("a window showed the message \"%1\"").arg(services.messages.first()));
 
     // Page 1 of each worksheet style, as the printer gets it, and Style One with the picture.
-    for (int style = 0; style <= 12; ++style) {
-        QImage page = PreviewPage::renderPage(kPagePixels, sample, catalogueLanguage(language), style, false);
+    auto worksheetPage = [&](int style, bool withPicture) {
+        QImage page = PreviewPage::renderPage(kPagePixels, sample, catalogue, style, withPicture);
         page.setDotsPerMeterX(qRound(kPageDpi / 0.0254));
         page.setDotsPerMeterY(qRound(kPageDpi / 0.0254));
-        if (!save(QStringLiteral("worksheet-%1").arg(style + 1, 2, 10, QLatin1Char('0')), page))
+        return page;
+    };
+    for (int style = 0; style <= 12; ++style) {
+        if (!save(QStringLiteral("worksheet-%1").arg(style + 1, 2, 10, QLatin1Char('0')), worksheetPage(style, false)))
             return fail(QStringLiteral("worksheet style %1 could not be written").arg(style + 1));
     }
-    QImage pictured = PreviewPage::renderPage(kPagePixels, sample, catalogueLanguage(language), 0, true);
-    pictured.setDotsPerMeterX(qRound(kPageDpi / 0.0254));
-    pictured.setDotsPerMeterY(qRound(kPageDpi / 0.0254));
-    if (!save(QStringLiteral("worksheet-picture"), pictured))
+    if (!save(QStringLiteral("worksheet-picture"), worksheetPage(0, true)))
         return fail(QStringLiteral("the worksheet with a picture could not be written"));
 
     QSaveFile list(out.filePath(QStringLiteral("shots.txt")));
