@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/GlobalsUi.h"
 #include "app/UiServices.h"
+#include "core/FileWriting.h"
 #include "core/Globals.h"
 #include "editing/ListEditorWindow.h"
 #include "editing/MainWindow.h"
@@ -11,7 +12,6 @@
 
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 namespace ExportCommands {
 
@@ -45,20 +45,6 @@ QString chooseExportFile(const QString &title, const QString &prompt, const QStr
         file += QLatin1Char('.') + extension;
     Globals::lastdir = QFileInfo(file).absolutePath();
     return file;
-}
-
-// Writes the whole file or nothing: a file of that name is replaced only once every
-// byte is written, and a failed write leaves no partial file behind.
-bool writeExportFile(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 void reportExportFailure(const QString &kind)
@@ -98,7 +84,7 @@ void clozesavehtmlstat(const QString &kind)
     QRandomGenerator random(QRandomGenerator::system()->generate());
     const QByteArray page = WebPageExport::WebPage(kind, WebPageExport::Heading(QFileInfo(file).fileName()),
                                                    passageToExport(), random);
-    if (!writeExportFile(file, page))
+    if (!FileWriting::WriteWholeFile(file, page))
         reportExportFailure(kind);
 }
 
@@ -112,6 +98,6 @@ void App::ExportFile(const QString &kind)
                                           suggested + QStringLiteral(".txt"), QString(), QStringLiteral("txt"));
     if (file.isEmpty())
         return;
-    if (!writeExportFile(file, TextExport::TextFile(kind, passageToExport())))
+    if (!FileWriting::WriteWholeFile(file, TextExport::TextFile(kind, passageToExport())))
         reportExportFailure(kind);
 }

@@ -111,6 +111,17 @@ bool parse(const QString &text, QPageLayout &layout, QString &printerName)
     return layout.isValid();
 }
 
+void applyLayout(const QPageLayout &layout, QPrinter &printer)
+{
+    // A printer that refuses the layout as a whole (margins beyond what it can print)
+    // still takes its paper, orientation and margins one by one.
+    if (!printer.setPageLayout(layout)) {
+        printer.setPageSize(layout.pageSize());
+        printer.setPageOrientation(layout.orientation());
+        printer.setPageMargins(layout.margins(), layout.units());
+    }
+}
+
 bool apply(const QString &text, QPrinter &printer)
 {
     QPageLayout layout;
@@ -119,11 +130,7 @@ bool apply(const QString &text, QPrinter &printer)
         return false;
     if (!name.isEmpty() && QPrinterInfo::availablePrinterNames().contains(name))
         printer.setPrinterName(name);
-    if (!printer.setPageLayout(layout)) {
-        printer.setPageSize(layout.pageSize());
-        printer.setPageOrientation(layout.orientation());
-        printer.setPageMargins(layout.margins(), layout.units());
-    }
+    applyLayout(layout, printer);
     return true;
 }
 

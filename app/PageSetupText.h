@@ -21,5 +21,8 @@ bool parse(const QString &text, QPageLayout &layout, QString &printerName);
 // Applies the text to a printer: its page layout, and the printer's name when a
 // printer of that name is installed. False when the text could not be read.
 bool apply(const QString &text, QPrinter &printer);
+// Gives a printer a page layout; one the printer refuses as a whole is given part by
+// part (paper, orientation, margins).
+void applyLayout(const QPageLayout &layout, QPrinter &printer);
 
 } // namespace PageSetupText

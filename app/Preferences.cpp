@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/PreferencesText.h"
 #include "app/UiServices.h"
+#include "core/FileWriting.h"
 #include "core/Globals.h"
 #include "editing/MainWindow.h"
 #include "printing/Printing.h"
@@ -12,7 +13,6 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QTextStream>
@@ -81,14 +81,7 @@ bool WritePreferencesFile(bool textTableMessage)
 {
     const QString path = GetPreferenceFolder();
     const QByteArray bytes = PreferencesBytes();
-    bool written = false;
-    if (!path.isEmpty()) {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            written = file.write(bytes) == bytes.size();
-            written = file.commit() && written;
-        }
-    }
+    const bool written = !path.isEmpty() && FileWriting::WriteWholeFile(path, bytes);
     if (!written)
         showWriteError(textTableMessage);
     return written;

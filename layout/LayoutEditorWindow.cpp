@@ -804,13 +804,8 @@ void LayoutEditorWindow::ApplyPageSetup(QPrinter &printer)
     bool applied = false;
     if (!Printing::PrintSetupString.isEmpty())
         applied = PageSetupText::apply(Printing::PrintSetupString, printer);
-    if (!applied && Printing::PrintSetup) {
-        const QPageLayout &layout = *Printing::PrintSetup;
-        if (!printer.setPageLayout(layout)) {
-            printer.setPageSize(layout.pageSize());
-            printer.setPageOrientation(layout.orientation());
-        }
-    }
+    if (!applied && Printing::PrintSetup)
+        PageSetupText::applyLayout(*Printing::PrintSetup, printer);
     printer.setFullPage(true);
 }
 
