@@ -663,9 +663,9 @@ void MainWindow::ToolbarTheme(int64_t theme)
         ToolbarBase::setItemIcon(Toolbar12->*pair.button, theme == 0 ? pair.classic() : pair.newer());
 }
 
-void MainWindow::SetGraphicButton(bool enabled, bool pictureWindowShown)
+void MainWindow::SetGraphicButton(bool enabled)
 {
-    PictureWindowShown(pictureWindowShown || MainWindowLinks::PictureWindowShown());
+    PictureWindowShown(MainWindowLinks::PictureWindowShown());
     Toolbar12->TBGraphic->setEnabled(enabled);
     // The document picture has changed: a picture window left open shows the new one.
     MainWindowLinks::RedrawPictureWindow();

@@ -103,9 +103,9 @@ public:
 
     // The picture button's states (used by the picture chooser, the readers and the
     // player options): enabled or not, reading "Hide Image" while the picture window
-    // is shown and "Show Image" otherwise. The caption follows the window as it
-    // really is, also when a caller says it is closed while it is still open.
-    void SetGraphicButton(bool enabled, bool pictureWindowShown = false);
+    // is shown and "Show Image" otherwise; a picture window left open shows the
+    // document picture again.
+    void SetGraphicButton(bool enabled);
     // Follows the picture window: "Hide Image" while it is shown, "Show Image" once
     // it is closed by any means (its own close button included).
     void PictureWindowShown(bool shown);

@@ -301,10 +301,11 @@ void PlayerOptionsWindow::DonePushButton_Action()
     MainWindow *w = MainWindow::exists() ? MainWindow::instance() : nullptr;
     if (!Temppic.isNull()) {
         Globals::ClipArt = Temppic;
-        const bool shown = MainWindowLinks::PictureWindowShown();
+        // The button follows the picture window, and a window left open shows the
+        // new picture.
         if (w)
-            w->SetGraphicButton(true, shown);
-        if (shown)
+            w->SetGraphicButton(true);
+        else
             MainWindowLinks::RedrawPictureWindow();
     } else {
         Globals::ClipArt = QImage();

@@ -349,9 +349,9 @@ void TextEditorWindow::Toolbar41_Pressed(ToolbarBase *toolbar, QAction *item)
         DeleteAll();
 }
 
-bool TextEditorWindow::AskToSaveText()
+bool TextEditorWindow::AskToSaveText(const QString &question)
 {
-    switch (UiServices::current().message(this, AppTexts::kTextMsg1(), 3 + 32)) {
+    switch (UiServices::current().message(this, question, 3 + 32)) {
     case UiServices::Yes:
         // Only a text that was really written may be replaced: a cancelled save
         // dialog or a failed write stops the command.
@@ -388,7 +388,7 @@ bool TextEditorWindow::ChooseAndReadTextFile(QString &text)
 
 void TextEditorWindow::OpenText()
 {
-    if (TextModified && !AskToSaveText())
+    if (TextModified && !AskToSaveText(AppTexts::kTextMsg1()))
         return;
     // A cancelled dialog or a file that cannot be read leaves the text as it was,
     // still counted as changed when it was: the close question keeps protecting it.
@@ -411,7 +411,7 @@ void TextEditorWindow::AppendText()
 
 void TextEditorWindow::DeleteAll()
 {
-    if (TextModified && !AskToSaveText())
+    if (TextModified && !AskToSaveText(AppTexts::kTextMsg1()))
         return;
     TextEditField->clear();
     TextModified = false;
@@ -447,19 +447,9 @@ void TextEditorWindow::PushButton1_Action()
 bool TextEditorWindow::Event_CancelClose()
 {
     UiServices &ui = UiServices::current();
-    if (TextModified) {
-        switch (ui.message(this, QStringLiteral("Save text first ?"), 3 + 32)) {
-        case UiServices::Yes:
-            // The window closes only when the text was written.
-            if (!SaveTextFile())
-                return true;
-            break;
-        case UiServices::No:
-            break;
-        default:
-            return true;
-        }
-    }
+    // The window closes only when the text was written or given up.
+    if (TextModified && !AskToSaveText(QStringLiteral("Save text first ?")))
+        return true;
 
     m_replaceOnClose = false;
     // An unchanged text leaves the document, its file, gaps and options alone.

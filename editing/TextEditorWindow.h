@@ -99,8 +99,9 @@ private:
     void Event_Open();
     // Runs the enabling of this window and of the menus.
     void RefreshEnabling();
-    // "Save current text first?": true when the command may go on (saved, or No).
-    bool AskToSaveText();
+    // Asks `question` about the unsaved text: true when the command may go on (the
+    // text was written, or No); Cancel or a save that did not happen stop it.
+    bool AskToSaveText(const QString &question);
     // Open Text and Append Text: asks for a text file and reads it. False when the
     // dialog was cancelled or the file cannot be read (then the message is shown).
     bool ChooseAndReadTextFile(QString &text);
