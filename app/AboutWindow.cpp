@@ -235,10 +235,7 @@ void AboutWindow::changeEvent(QEvent *event)
 void AboutWindow::Event_Open()
 {
     // 1. Own background colour, by the appearance at opening.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, OwnBackgroundColour(UiServices::current().darkAppearance()));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    GiveOwnBackground(this);
     // 2. Centred over the main window's width; the top stays centred on the screen.
     if (MainWindow::exists()) {
         const QRect main = MainWindow::instance()->frameGeometry();

@@ -162,11 +162,7 @@ void GraphicWnd::paintEvent(QPaintEvent *)
 void GraphicWnd::Event_Open()
 {
     // 1. Own background colour, by the appearance at opening.
-    const bool dark = UiServices::current().darkAppearance();
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, OwnBackgroundColour(dark));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    GiveOwnBackground(this);
 
     // 2. Beside the main window when both fit, else against the screen's right edge.
     // Widths are those of the framed windows, so the two frames meet without overlap.

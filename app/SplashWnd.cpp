@@ -112,10 +112,7 @@ void SplashWnd::Event_Open()
         move(LeftEdge(area.width(), mainWidth, width()), std::max(area.top(), top));
     }
     // Own background colour, by the appearance now.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, OwnBackgroundColour(UiServices::current().darkAppearance()));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    GiveOwnBackground(this);
 }
 
 void SplashWnd::Rectangle1_Open()

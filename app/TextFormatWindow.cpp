@@ -165,10 +165,7 @@ void TextFormatWindow::Event_Open()
 {
     m_opened = true;
     // 1. Own background colour, by the appearance now.
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Window, OwnBackgroundColour(UiServices::current().darkAppearance()));
-    setPalette(palette);
-    setAutoFillBackground(true);
+    GiveOwnBackground(this);
 
     // 2. The installed fonts.
     FontPopupMenu->clear();

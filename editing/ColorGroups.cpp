@@ -95,3 +95,11 @@ void MakeWhiteBox(QFrame *frame)
     palette.setColor(QPalette::Window, Qt::white);
     frame->setPalette(palette);
 }
+
+void GiveOwnBackground(QWidget *window)
+{
+    QPalette palette = window->palette();
+    palette.setColor(QPalette::Window, OwnBackgroundColour(UiServices::current().darkAppearance()));
+    window->setPalette(palette);
+    window->setAutoFillBackground(true);
+}

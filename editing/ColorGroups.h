@@ -6,6 +6,7 @@
 #include <QVector>
 
 class QFrame;
+class QWidget;
 
 // A named colour that follows the desktop's light or dark appearance: a set of
 // entries, one per platform, each a system colour name or a fixed colour. It is
@@ -50,6 +51,8 @@ QColor StripColour(const ColorGroup &dark, const ColorGroup &light);
 // splash window, About box) give themselves when they open: 0x333131 in the dark
 // appearance, 0xEBECEB in the light one.
 QColor OwnBackgroundColour(bool dark);
+// Fills a small window with that colour, for the appearance now.
+void GiveOwnBackground(QWidget *window);
 
 // Makes a frame a box with a one-point black border, filled white: how the status
 // strips start (their own fill follows when they open) and the About box's logo panel.

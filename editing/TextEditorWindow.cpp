@@ -6,6 +6,7 @@
 #include "app/Toolbar4.h"
 #include "app/UiServices.h"
 #include "core/FileReading.h"
+#include "core/FileWriting.h"
 #include "core/Globals.h"
 #include "core/TextFiles.h"
 #include "editing/MainWindow.h"
@@ -20,7 +21,6 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -426,9 +426,7 @@ bool TextEditorWindow::SaveTextFile()
     // A cancelled dialog or a failed write leaves the text marked as changed.
     if (file.isEmpty())
         return false;
-    QSaveFile out(file);
-    const QByteArray bytes = EditorText().toUtf8();
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
+    if (!FileWriting::WriteWholeFile(file, EditorText().toUtf8())) {
         UiServices::current().message(this, AppTexts::kFileSaveProb(), 0);
         return false;
     }
