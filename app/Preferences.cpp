@@ -120,22 +120,7 @@ void ApplyDefaults()
 
 void DefaultTextFormatting()
 {
-    Globals::TextFont[0] = QStringLiteral("Helvetica");
-    Globals::TextSize[0] = 18;
-    Globals::TextBold[0] = true;
-    Globals::TextItalic[0] = false;
-    Globals::TextUnderline[0] = false;
-    Globals::TextFont[2] = QStringLiteral("Times");
-    Globals::TextSize[2] = 12;
-    Globals::TextBold[2] = false;
-    Globals::TextItalic[2] = false;
-    Globals::TextUnderline[2] = false;
-    Globals::TextFont[1] = QStringLiteral("Times");
-    Globals::TextSize[1] = 9;
-    Globals::TextBold[1] = false;
-    Globals::TextItalic[1] = false;
-    Globals::TextUnderline[1] = false;
-    Globals::TextTabCount = 3;
+    Globals::SetDefaultTextFormats();
     defaultfont = Globals::TextFont[0];
     defaultfontsize = Globals::TextSize[0];
 }

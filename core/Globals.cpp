@@ -33,6 +33,16 @@ void CreatePassageObjects()
         ReadabilityClozeData = std::make_shared<ClozeDataClass>();
 }
 
+void SetDefaultTextFormats()
+{
+    TextFont = {QStringLiteral("Helvetica"), QStringLiteral("Times"), QStringLiteral("Times")};
+    TextSize = {18, 9, 12};
+    TextBold = {true, false, false};
+    TextItalic = {false, false, false};
+    TextUnderline = {false, false, false};
+    TextTabCount = 3;
+}
+
 } // namespace Globals
 
 namespace Globals {

@@ -58,4 +58,9 @@ bool String2Boolean(const QString &text);
 // this; tests call it too).
 void CreatePassageObjects();
 
+// The worksheet text formats of a new installation: header Helvetica 18 bold,
+// instructions Times 9, body Times 12, none italic or underlined; three word-list
+// columns.
+void SetDefaultTextFormats();
+
 } // namespace Globals

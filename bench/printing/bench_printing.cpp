@@ -74,10 +74,7 @@ int main(int argc, char **argv)
     QDir().mkpath(outDir);
 
     Globals::CreatePassageObjects();
-    Globals::TextFont = {QStringLiteral("Helvetica"), QStringLiteral("Times"), QStringLiteral("Times")};
-    Globals::TextSize = {18, 9, 12};
-    Globals::TextBold = {true, false, false};
-    Globals::TextTabCount = 3;
+    Globals::SetDefaultTextFormats();
     Globals::printborder = true;
     Globals::PrintData = std::make_shared<PrintDataClass>();
     Globals::PrintData->TitleText = QStringLiteral("Benchmark");

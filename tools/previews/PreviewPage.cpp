@@ -45,12 +45,7 @@ QString styleName(int styleCode)
 void setUpPrinting(const Sample &sample, const QString &code, int styleCode, bool withPicture)
 {
     Globals::CreatePassageObjects();
-    Globals::TextFont = {QStringLiteral("Helvetica"), QStringLiteral("Times"), QStringLiteral("Times")};
-    Globals::TextSize = {18, 9, 12};
-    Globals::TextBold = {true, false, false};
-    Globals::TextItalic = {false, false, false};
-    Globals::TextUnderline = {false, false, false};
-    Globals::TextTabCount = 3;
+    Globals::SetDefaultTextFormats();
     Globals::printborder = false;
     Globals::numwords = false;
     Globals::UseDefaultInstructions = true;
