@@ -103,9 +103,13 @@ void InitPreferences()
         // A file that is there but cannot be read: run with the defaults and leave
         // the file alone.
         ApplyDefaults();
+        ApplyScreenFont();
         return;
     }
+    // First start: the passage shows the default screen font at once, as every later
+    // start shows the stored one and as the screen font dialog reports it.
     ApplyDefaults();
+    ApplyScreenFont();
     WritePreferencesFile(false);
 }
 

@@ -24,7 +24,9 @@ QString FileName(); // "Oblenta Preferences4"
 // folder when it is missing. Empty when the platform gives no preferences folder.
 QString GetPreferenceFolder();
 
-// Start-up: reads the file, or applies the defaults and writes a new file.
+// Start-up: reads the file, or applies the defaults and writes a new file. Either
+// way the main window shows the screen font in force (a file that names no font for
+// style 0 leaves the window's fonts as they are).
 void InitPreferences();
 // Reads a whole preferences file from the stream (PreferencesText::Read: lines end
 // in LF, CRLF or CR), then puts the screen font on the main window when style 0

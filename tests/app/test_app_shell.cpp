@@ -194,6 +194,12 @@ void TestAppShell::startUpRunsInOrder()
     QVERIFY(Globals::printborder);
     QVERIFY(!Globals::numwords);
     QVERIFY(Globals::UseDefaultInstructions);
+    // The passage view and the word list show the default screen font from the first
+    // start on, as every later start shows the stored one.
+    QCOMPARE(win()->ClozePassageEditField->font().family(), QStringLiteral("Helvetica"));
+    QCOMPARE(win()->ClozePassageEditField->font().pointSize(), 18);
+    QCOMPARE(win()->WordListBox->font().family(), QStringLiteral("Helvetica"));
+    QCOMPARE(win()->WordListBox->font().pointSize(), 18);
     // Document state right after start-up.
     QVERIFY(!app()->ClozeModified);
     QVERIFY(!app()->TextLoaded);
@@ -1117,9 +1123,13 @@ void TestAppShell::preferencesPathNotARegularFile()
     QFile::remove(prefs);
     QVERIFY(::mkfifo(QFile::encodeName(prefs).constData(), 0600) == 0);
     Globals::TextSize[0] = 77;
+    win()->ClozePassageEditField->setFont(QFont(QStringLiteral("Courier"), 9));
     Preferences::InitPreferences(); // would hang here
     QCOMPARE(Globals::TextSize[0], int64_t(18));
     QVERIFY(Globals::UseDefaultInstructions);
+    // The passage shows the default screen font that is now in force.
+    QCOMPARE(win()->ClozePassageEditField->font().family(), QStringLiteral("Helvetica"));
+    QCOMPARE(win()->ClozePassageEditField->font().pointSize(), 18);
     QVERIFY(!QFileInfo(prefs).isFile());
     QVERIFY(QFile::remove(prefs));
 #else

@@ -321,6 +321,49 @@ private slots:
         QVERIFY(QFileInfo(prefs()).isDir()); // nothing was put in its place
     }
 
+    // ---- first and second start ----------------------------------------------------------
+
+    // From the first start on, the passage view and the word list show the screen font
+    // the dialog reports, and the next start shows the same.
+    void startsShowTheFontTheDialogReports()
+    {
+        QVERIFY(!QFile::exists(prefs()));
+        struct Shown { QString font; int size; QString listFont; int listSize; };
+        auto startAndCheck = [this](const char *which) -> Shown {
+            MainWindow *w = freshMainWindow();
+            Preferences::defaultfont.clear();
+            Preferences::defaultfontsize = 0;
+            Preferences::InitPreferences();
+            TextFormatWindow dialog(w);
+            dialog.Event_Open();
+            const QFont view = w->ClozePassageEditField->font();
+            const QFont list = w->WordListBox->font();
+            const QString where = QString::fromLatin1(which);
+            [&] {
+                QVERIFY2(dialog.FontPopupMenu->currentIndex() >= 0, qPrintable(where));
+                QCOMPARE(view.family(), dialog.FontPopupMenu->currentText());
+                QCOMPARE(view.pointSize(), dialog.SizePopupMenu->currentText().toInt());
+                QCOMPARE(list.family(), dialog.FontPopupMenu->currentText());
+                QCOMPARE(list.pointSize(), dialog.SizePopupMenu->currentText().toInt() < 18 ? 14 : 18);
+            }();
+            return {view.family(), view.pointSize(), list.family(), list.pointSize()};
+        };
+
+        const Shown first = startAndCheck("first start");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(first.font, QStringLiteral("Helvetica"));
+        QCOMPARE(first.size, 18);
+        QVERIFY(QFile::exists(prefs()));
+        const Shown second = startAndCheck("second start");
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(second.font, first.font);
+        QCOMPARE(second.size, first.size);
+        QCOMPARE(second.listFont, first.listFont);
+        QCOMPARE(second.listSize, first.listSize);
+    }
+
     // ---- the entry point the main toolbar uses -----------------------------------------
 
     void formatButtonOpensTheDialogModally()
