@@ -13,6 +13,8 @@
 #include "core/ClozeOps.h"
 #include "core/Globals.h"
 #include "core/ResourceFolder.h"
+#include "editing/ColorGroups.h"
+#include "editing/ListEditorWindow.h"
 #include "editing/MainWindow.h"
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
@@ -38,6 +40,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyledItemDelegate>
@@ -179,6 +182,8 @@ private slots:
     void rowsFollowTheListFont();
     void listDrawsNoFocusFrame();
     void stripValuesFitTheirLabels();
+    void stripEndsOnItsOwnBackground_data();
+    void stripEndsOnItsOwnBackground();
 
     // toolbar commands
     void dispatchEveryButton_data();
@@ -695,6 +700,91 @@ void TestEditing::stripValuesFitTheirLabels()
         QCOMPARE(label->font().pixelSize(), 12);
         QVERIFY2(QFontMetrics(label->font()).height() <= label->height(), qPrintable(label->objectName()));
     }
+}
+
+void TestEditing::stripEndsOnItsOwnBackground_data()
+{
+    QTest::addColumn<bool>("listEditor");
+    QTest::addColumn<int>("width"); // asked for; the list editor keeps to its own limits
+    QTest::addColumn<bool>("dark");
+    for (bool listEditor : {false, true}) {
+        for (int width : {1280, 1600}) {
+            for (bool dark : {false, true}) {
+                const QString name = QStringLiteral("%1, %2, %3")
+                                         .arg(listEditor ? "list editor" : "main window")
+                                         .arg(width)
+                                         .arg(dark ? "dark" : "light");
+                QTest::newRow(qPrintable(name)) << listEditor << width << dark;
+            }
+        }
+    }
+    QTest::newRow("list editor as opened, light") << true << 0 << false;
+    QTest::newRow("list editor as opened, dark") << true << 0 << true;
+}
+
+// The status strips of the main window and the list editor run to the window's right
+// edge on their own fill, in the light and the dark appearance, with nothing drawn
+// over their right end.
+void TestEditing::stripEndsOnItsOwnBackground()
+{
+    QFETCH(bool, listEditor);
+    QFETCH(int, width);
+    QFETCH(bool, dark);
+    const QPalette lightPalette = QApplication::palette();
+    QPalette darkPalette(QColor(0x35, 0x35, 0x35), QColor(0x2a, 0x2a, 0x2a));
+    darkPalette.setColor(QPalette::Base, QColor(0x1e, 0x1e, 0x1e));
+    darkPalette.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xee));
+    darkPalette.setColor(QPalette::Text, QColor(0xee, 0xee, 0xee));
+    const auto restore = qScopeGuard([lightPalette] {
+        if (ListEditorWindow::exists())
+            delete ListEditorWindow::instance();
+        QApplication::setPalette(lightPalette);
+        ui->dark = false;
+        freshWindow();
+    });
+    if (dark)
+        QApplication::setPalette(darkPalette);
+    ui->dark = dark;
+    const QColor expected = StripColour(ColorGroupTB(), ColorGroupTB1());
+    QCOMPARE(expected, dark ? darkPalette.color(QPalette::Base) : lightPalette.color(QPalette::Base));
+
+    QWidget *window = nullptr;
+    QFrame *strip = nullptr;
+    if (listEditor) {
+        freshWindow();
+        ListEditorWindow *editor = ListEditorWindow::instance();
+        window = editor;
+        strip = editor->Rectangle1;
+    } else {
+        MainWindow *w = freshWindow(QStringLiteral("Some words to show."));
+        window = w;
+        strip = w->Rectangle1;
+    }
+    if (width > 0)
+        window->resize(width, window->height());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+
+    const QImage shot = window->grab().toImage();
+    const QPoint stripTop = strip->mapTo(window, QPoint(0, 0));
+    QCOMPARE(strip->palette().color(QPalette::Window), expected);
+    // The strip reaches past the window's right edge, so its last pixels in the window
+    // are fill; its top line is its border.
+    QVERIFY(stripTop.x() + strip->width() > window->width());
+    int wrong = 0;
+    QString first;
+    for (int y = stripTop.y() + 2; y < std::min(stripTop.y() + strip->height() - 2, shot.height()); ++y) {
+        for (int x = window->width() - 40; x < window->width(); ++x) {
+            const QColor got = shot.pixelColor(x, y);
+            if (got.rgb() != expected.rgb()) {
+                if (first.isEmpty())
+                    first = QStringLiteral("(%1, %2) is %3, not %4").arg(x).arg(y).arg(got.name(), expected.name());
+                ++wrong;
+            }
+        }
+    }
+    QVERIFY2(wrong == 0, qPrintable(QString::number(wrong) + QStringLiteral(" pixels: ") + first));
 }
 
 // ---- toolbar commands -------------------------------------------------------------------
