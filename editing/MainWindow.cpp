@@ -743,6 +743,9 @@ void MainWindow::Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item)
         if (App *app = App::instance())
             app->HelpOblentaHelp_Action();
     }
+    // As after a menu command, the menus and the toolbar's buttons follow the
+    // document's state now: after a save there is nothing left to save.
+    App::EnableMenuItems();
 }
 
 // ---- picture well and drops ---------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "ScriptedUiServices.h"
 
 #include "app/App.h"
+#include "app/MainMenuBar.h"
 #include "app/Toolbar1.h"
 #include "app/Toolbar3.h"
 #include "app/Toolbar4.h"
@@ -191,6 +192,8 @@ private slots:
     void dispatchUnderTranslation();
     void collidingCaptionsEarlierWins();
     void newAsksFirst();
+    void saveFromTheToolbarUpdatesTheButtons_data();
+    void saveFromTheToolbarUpdatesTheButtons();
     void printNeedsGaps();
     void removeNthRefusesEmptyPassage();
     void pictureButtonAndClearImage();
@@ -913,6 +916,47 @@ void TestEditing::newAsksFirst()
     emit w->Toolbar12->Pressed(w->Toolbar12, w->Toolbar12->TBNew);
     QCOMPARE(Globals::ClozeData->TotalWordCount, int64_t(0));
     QCOMPARE(w->WordListBox->model()->rowCount(), 0);
+}
+
+// The toolbar's Save brings the Save button and the menus up to date as the menu's
+// Save does: after a written document nothing is left to save; after a cancelled save
+// dialog the document is still modified and Save stays available.
+void TestEditing::saveFromTheToolbarUpdatesTheButtons_data()
+{
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<bool>("chooses"); // the save dialog's answer for an untitled document
+    QTest::addColumn<bool>("saveAfter");
+    QTest::newRow("named document") << true << false << false;
+    QTest::newRow("untitled, file chosen") << false << true << false;
+    QTest::newRow("untitled, dialog cancelled") << false << false << true;
+}
+
+void TestEditing::saveFromTheToolbarUpdatesTheButtons()
+{
+    QFETCH(bool, named);
+    QFETCH(bool, chooses);
+    QFETCH(bool, saveAfter);
+    MainWindow *w = freshWindow(QStringLiteral("Save these words."));
+    const QString file = QDir(m_dir.path()).filePath(QStringLiteral("saved.clztext"));
+    QFile::remove(file);
+    if (named)
+        app()->ClozeFile = file;
+    else
+        ui->saveFiles.enqueue(chooses ? file : QString());
+    ui->answers.enqueue(UiServices::OK); // "You selected: ..."
+    w->UpdateWordStatus(1); // a change: the document is modified
+    QVERIFY(app()->ClozeModified);
+    QVERIFY(w->Toolbar12->TBSave->isEnabled());
+
+    w->Toolbar12->TBSave->trigger();
+
+    QCOMPARE(app()->ClozeModified, saveAfter);
+    QCOMPARE(QFile::exists(file), !saveAfter);
+    QCOMPARE(w->Toolbar12->TBSave->isEnabled(), saveAfter);
+    QCOMPARE(MainMenuBar::instance()->FileSaveCloze()->isEnabled(), saveAfter);
+    // A document that now has a file can be saved under another name.
+    QCOMPARE(MainMenuBar::instance()->FileSaveClozeAs()->isEnabled(), !saveAfter);
+    QFile::remove(file);
 }
 
 void TestEditing::printNeedsGaps()
