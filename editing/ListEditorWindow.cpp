@@ -207,6 +207,17 @@ void ListEditorWindow::CreateControls()
     StaticText3 = makeLabel("StaticText3", AppTexts::kWords(), Qt::AlignRight);
     TotalWordsEditField = makeLabel("TotalWordsEditField", QStringLiteral("00000"), Qt::AlignLeft);
 
+    Rectangle2 = new QFrame(m_content);
+    Rectangle2->setObjectName(QStringLiteral("Rectangle2"));
+    Rectangle2->setFrameShape(QFrame::Box);
+    Rectangle2->setLineWidth(1);
+    Rectangle2->setAutoFillBackground(true);
+    {
+        QPalette palette = Rectangle2->palette();
+        palette.setColor(QPalette::Window, QColor(9, 9, 9));
+        Rectangle2->setPalette(palette);
+    }
+
     // The window narrows no further than the strip's captions allow.
     m_content->setMinimumWidth(std::max(350, kDesignWidth - 138 + StaticText2->sizeHint().width() + 2));
     PlaceControls();
@@ -232,6 +243,7 @@ void ListEditorWindow::PlaceControls()
     SelectedEditField->setGeometry(144 + right, 419 + bottom, 40, 16);
     StaticText3->setGeometry(196 + right, 419 + bottom, 71, 16);
     TotalWordsEditField->setGeometry(272 + right, 419 + bottom, 45, 16);
+    Rectangle2->setGeometry(340 + right, 418 + bottom, 20, 20);
 }
 
 void ListEditorWindow::Rectangle1_Open()

@@ -49,6 +49,7 @@ public:
     QLabel *SelectedEditField = nullptr;     // position of the selected row, from 1
     QLabel *StaticText3 = nullptr;           // "Words:"
     QLabel *TotalWordsEditField = nullptr;   // number of rows
+    QFrame *Rectangle2 = nullptr;            // mark at the strip's right end
     QListWidget *WordListBox = nullptr;      // the list, one word per row
     Toolbar3 *Toolbar31 = nullptr;           // Save | Add Word, Delete Word
 

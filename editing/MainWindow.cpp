@@ -178,6 +178,18 @@ void MainWindow::CreateControls()
     StaticText3 = makeLabel("StaticText3", AppTexts::kWords(), Qt::AlignRight, 0);
     TotalWordsEditField = makeLabel("TotalWordsEditField", QStringLiteral("0"), Qt::AlignLeft, 12);
 
+    Rectangle2 = new QFrame(m_content);
+    Rectangle2->setObjectName(QStringLiteral("Rectangle2"));
+    Rectangle2->setFrameShape(QFrame::Box);
+    Rectangle2->setLineWidth(1);
+    Rectangle2->setAutoFillBackground(true);
+    {
+        QPalette palette = Rectangle2->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        palette.setColor(QPalette::Window, QColor(9, 9, 9));
+        Rectangle2->setPalette(palette);
+    }
+
     FileNameEditField = makeLabel("FileNameEditField", QStringLiteral("Untitled"), Qt::AlignLeft, 12);
 
     ClozePassageEditField = new QPlainTextEdit(m_content);
@@ -259,8 +271,7 @@ void MainWindow::CreateControls()
 
 // Follows the pins of the controls: positions are kept from the edges named for
 // each control, so the passage view grows in both directions, the word list in
-// height, and the well stays in the bottom-right corner. The strip runs past both
-// sides and the bottom, so it ends on its own fill at every width.
+// height, and the well and the strip's mark stay in the bottom-right corner.
 void MainWindow::PlaceControls()
 {
     const int w = m_content->width();
@@ -274,6 +285,7 @@ void MainWindow::PlaceControls()
     SelectedEditField->setGeometry(508, 749 + fromBottom, 40, 16);
     StaticText3->setGeometry(553, 748 + fromBottom, 128, 18);
     TotalWordsEditField->setGeometry(686, 749 + fromBottom, 45, 16);
+    Rectangle2->setGeometry(1004 + fromRight, 748 + fromBottom, 20, 20);
     FileNameEditField->setGeometry(163, 749 + fromBottom, 183, 16);
     ClozePassageEditField->setGeometry(0, 0, 748 + fromRight, 747 + fromBottom);
     WordListBox->setGeometry(760 + fromRight, 0, 264, 575 + fromBottom);

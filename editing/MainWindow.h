@@ -49,6 +49,7 @@ public:
     QLabel *SelectedEditField = nullptr;       // number of gaps
     QLabel *StaticText3 = nullptr;             // "Words:"
     QLabel *TotalWordsEditField = nullptr;     // number of candidate words
+    QFrame *Rectangle2 = nullptr;              // mark at the strip's right end
     QLabel *FileNameEditField = nullptr;       // the document's file name
     QPlainTextEdit *ClozePassageEditField = nullptr; // passage view (read-only)
     QTableView *WordListBox = nullptr;         // word list, one row per candidate word

@@ -726,8 +726,8 @@ void TestEditing::stripEndsOnItsOwnBackground_data()
 }
 
 // The status strips of the main window and the list editor run to the window's right
-// edge on their own fill, in the light and the dark appearance, with nothing drawn
-// over their right end.
+// edge on their own fill, in the light and the dark appearance: the only thing in
+// their right end is the small mark that closes the strip, flush with the edge.
 void TestEditing::stripEndsOnItsOwnBackground()
 {
     QFETCH(bool, listEditor);
@@ -753,15 +753,21 @@ void TestEditing::stripEndsOnItsOwnBackground()
 
     QWidget *window = nullptr;
     QFrame *strip = nullptr;
+    QFrame *mark = nullptr;
+    QWidget *lastValue = nullptr; // the word count, the strip's rightmost text
     if (listEditor) {
         freshWindow();
         ListEditorWindow *editor = ListEditorWindow::instance();
         window = editor;
         strip = editor->Rectangle1;
+        mark = editor->Rectangle2;
+        lastValue = editor->TotalWordsEditField;
     } else {
         MainWindow *w = freshWindow(QStringLiteral("Some words to show."));
         window = w;
         strip = w->Rectangle1;
+        mark = w->Rectangle2;
+        lastValue = w->TotalWordsEditField;
     }
     if (width > 0)
         window->resize(width, window->height());
@@ -771,14 +777,20 @@ void TestEditing::stripEndsOnItsOwnBackground()
 
     const QImage shot = window->grab().toImage();
     const QPoint stripTop = strip->mapTo(window, QPoint(0, 0));
+    const QRect markRect(mark->mapTo(window, QPoint(0, 0)), mark->size());
     QCOMPARE(strip->palette().color(QPalette::Window), expected);
-    // The strip reaches past the window's right edge, so its last pixels in the window
-    // are fill; its top line is its border.
+    // The strip reaches past the window's right edge, and its mark closes it there.
     QVERIFY(stripTop.x() + strip->width() > window->width());
+    QCOMPARE(markRect.right(), window->width() - 1);
+    QVERIFY(markRect.top() > stripTop.y());
+    // Between the last text and the mark, the strip is its own fill; its top line is
+    // its border.
+    const int textEnd = lastValue->mapTo(window, QPoint(lastValue->width(), 0)).x();
+    QVERIFY(textEnd < markRect.left());
     int wrong = 0;
     QString first;
     for (int y = stripTop.y() + 2; y < std::min(stripTop.y() + strip->height() - 2, shot.height()); ++y) {
-        for (int x = window->width() - 40; x < window->width(); ++x) {
+        for (int x = std::max(textEnd, markRect.left() - 40); x < markRect.left(); ++x) {
             const QColor got = shot.pixelColor(x, y);
             if (got.rgb() != expected.rgb()) {
                 if (first.isEmpty())
