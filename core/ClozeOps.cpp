@@ -1,5 +1,7 @@
 #include "core/ClozeOps.h"
 
+#include "core/Globals.h"
+
 #include <QSet>
 
 namespace ClozeOps {
@@ -19,6 +21,15 @@ qsizetype candidateCount(const ClozeDataClass &p)
 bool validPosition(const ClozeDataClass &p, int64_t q)
 {
     return q >= 1 && q < p.Words.size() && q < p.EditedWords.size();
+}
+
+// Whether candidate word k (within candidateCount) may be a gap: a gap's answer is
+// the token at its place, and an answer of nothing or of white space alone could
+// never be given.
+bool canBeGap(const ClozeDataClass &p, qsizetype k)
+{
+    const int64_t q = p.WordPositions[k];
+    return validPosition(p, q) && !Globals::IsWhiteSpaceOnly(p.Words[q]);
 }
 
 } // namespace
@@ -51,6 +62,11 @@ void UpdateEditedWords(ClozeDataClass &passage)
     passage.SelectedWordCount = 0;
     for (qsizetype k = 1; k <= n; ++k) {
         const int64_t q = passage.WordPositions[k];
+        // A stored gap whose answer would show nothing (a word of tabs kept from an
+        // older version, a damaged candidate that points nowhere) stops being one
+        // here, so nothing numbers, prints or exports it.
+        if (passage.WordStatus[k] && !canBeGap(passage, k))
+            passage.WordStatus[k] = false;
         if (passage.WordStatus[k]) {
             passage.SelectedWordCount += 1;
             if (validPosition(passage, q))
@@ -64,6 +80,8 @@ void UpdateEditedWords(ClozeDataClass &passage)
 bool UpdateWordStatus(ClozeDataClass &passage, int64_t k)
 {
     if (k < 1 || k > candidateCount(passage))
+        return false;
+    if (!passage.WordStatus[k] && !canBeGap(passage, k))
         return false;
     passage.WordStatus[k] = !passage.WordStatus[k];
     UpdateEditedWords(passage);
@@ -86,13 +104,17 @@ void RemoveNthWord(ClozeDataClass &passage, int64_t n)
 {
     const qsizetype count = candidateCount(passage);
     if (n == 0) {
-        for (qsizetype k = 1; k <= count; ++k)
-            passage.WordStatus[k] = true;
+        for (qsizetype k = 1; k <= count; ++k) {
+            if (canBeGap(passage, k))
+                passage.WordStatus[k] = true;
+        }
     } else if (n != INT64_MIN) {
         // The most negative N has no positive twin; no candidate number reaches it.
         const int64_t step = n < 0 ? -n : n;
-        for (int64_t k = step; k <= count; k += step)
-            passage.WordStatus[k] = true;
+        for (int64_t k = step; k <= count; k += step) {
+            if (canBeGap(passage, qsizetype(k)))
+                passage.WordStatus[k] = true;
+        }
     }
     UpdateEditedWords(passage);
 }
@@ -103,7 +125,8 @@ int64_t RemoveSpecificWord(ClozeDataClass &passage, const QString &word, bool ca
     const Qt::CaseSensitivity cs = caseSensitive ? Qt::CaseSensitive : Qt::CaseInsensitive;
     int64_t added = 0;
     for (qsizetype k = 1; k <= count; ++k) {
-        if (!passage.WordStatus[k] && QString::compare(word, passage.TaggedWords[k], cs) == 0) {
+        if (!passage.WordStatus[k] && QString::compare(word, passage.TaggedWords[k], cs) == 0
+            && canBeGap(passage, k)) {
             passage.WordStatus[k] = true;
             ++added;
         }
@@ -126,7 +149,8 @@ int64_t RemoveListedWords(ClozeDataClass &passage, const QStringList &words)
     const qsizetype count = std::min(candidateCount(passage), passage.TaggedWords.size() - 1);
     if (!folded.isEmpty()) {
         for (qsizetype k = 1; k <= count; ++k) {
-            if (!passage.WordStatus[k] && folded.contains(passage.TaggedWords[k].toCaseFolded())) {
+            if (!passage.WordStatus[k] && folded.contains(passage.TaggedWords[k].toCaseFolded())
+                && canBeGap(passage, k)) {
                 passage.WordStatus[k] = true;
                 ++added;
             }

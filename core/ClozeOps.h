@@ -12,6 +12,10 @@
 // gaps in passage order + "}" + 16 underscores. Numbers are not stored; every
 // recomputation numbers the gaps afresh.
 //
+// A candidate word whose token is empty or white space alone (Globals::
+// IsWhiteSpaceOnly) is never a gap: no operation makes one of it, since its answer
+// would show nothing.
+//
 // Every change made by UpdateWordStatus, RemoveNthWord and RemoveSpecificWord ends,
 // in the main window's wrappers, with the same steps: these core functions already
 // recompute the shown tokens (UpdateEditedWords); the wrapper then
@@ -35,13 +39,15 @@ bool IsMissingWordMarker(const QString &shown);
 
 // Recomputes SelectedWordCount from the gap flags and the shown token of every
 // candidate word: a gap shows its marker, any other candidate word its own text.
+// A gap flag on a word of white space alone (stored by an older version) is cleared.
 // Separator tokens keep their shown entries. Works on any passage (also the
 // readability copy); no redraw, no modified flag.
 void UpdateEditedWords(ClozeDataClass &passage);
 
 // Inverts the gap flag of candidate word k (1-based) and recomputes the shown tokens.
-// Returns false and does nothing at all when k is outside 1..RemovedWordCount; the
-// wrapper then skips its ending too. Row r of the word list passes k = r + 1.
+// Returns false and does nothing at all when k is outside 1..RemovedWordCount, or
+// when candidate k is a word of white space alone that is no gap; the wrapper then
+// skips its ending too. Row r of the word list passes k = r + 1.
 bool UpdateWordStatus(ClozeDataClass &passage, int64_t k);
 
 // Clears every gap: no gap, SelectedWordCount 0, shown tokens equal to the tokens.

@@ -51,8 +51,9 @@ bool IsWordChar(char32_t c)
 {
     switch (c) {
     case 0x000A: // the end-of-line token
-    // blanks
-    case 0x0020: case 0x2002: case 0x2003:
+    // blanks, and the tab that text pasted from a word processor or a table puts
+    // between its words and before its lines
+    case 0x0020: case 0x2002: case 0x2003: case 0x0009:
     // commas
     case 0x002C: case 0xFF0C: case 0x060C: case 0xFE50:
     // closing brackets
@@ -84,6 +85,23 @@ bool IsWord(const QString &text)
     if (text.size() != 1)
         return true;
     return IsWordChar(text.at(0).unicode());
+}
+
+bool IsWhiteSpaceOnly(const QString &text)
+{
+    for (const QChar c : text) {
+        if (!c.isSpace())
+            return false;
+    }
+    return true;
+}
+
+QString TabsAsBlanks(const QString &token)
+{
+    if (!token.contains(QLatin1Char('\t')))
+        return token;
+    QString shown = token;
+    return shown.replace(QLatin1Char('\t'), QLatin1Char(' '));
 }
 
 bool IsTrailingPunctuation(const QString &text)

@@ -39,12 +39,20 @@ extern std::array<bool, 3> TextUnderline;
 extern int64_t TextTabCount; // word-list columns on a worksheet
 
 // Word tests. A token is a word when it is not the end-of-line token (one line feed)
-// and not exactly one separator character (blanks, commas, brackets, colons,
-// semicolons, full stops, exclamation and question marks, double quotes). Every text
-// of two or more characters is a word.
+// and not exactly one separator character (blanks and the tab, commas, brackets,
+// colons, semicolons, full stops, exclamation and question marks, double quotes).
+// Every text of two or more characters is a word.
 bool IsWord(const QString &text);
 // True for one code point c that is a word character (not a separator, not a line feed).
 bool IsWordChar(char32_t c);
+// True for the empty text and for a text of white space alone (blanks, tabs,
+// no-break spaces, line ends). A candidate word like that never becomes a gap: its
+// answer would show nothing. The tokenizer still makes one of a run of no-break
+// spaces, and documents written before the tab parted words hold words of tabs.
+bool IsWhiteSpaceOnly(const QString &text);
+// A token as worksheets and exports show it: each tab as a blank. Documents written
+// before the tab parted words keep tabs inside their words ("Name\tAge").
+QString TabsAsBlanks(const QString &token);
 // True exactly for ) : ; , . ! ? and the closing quotes U+201D and U+2019.
 bool IsTrailingPunctuation(const QString &text);
 // True exactly for the quotation mark U+0022 and the apostrophe U+0027.

@@ -1,5 +1,7 @@
 #include "export/GapWords.h"
 
+#include "core/Globals.h"
+
 #include <algorithm>
 
 namespace GapWords {
@@ -14,7 +16,7 @@ QStringList InPassageOrder(const ClozeDataClass &passage)
         if (!passage.WordStatus.value(qsizetype(k), false))
             continue;
         const int64_t position = passage.WordPositions.value(qsizetype(k), 0);
-        words.append(position >= 1 ? passage.Words.value(qsizetype(position)) : QString());
+        words.append(position >= 1 ? Globals::TabsAsBlanks(passage.Words.value(qsizetype(position))) : QString());
     }
     return words;
 }

@@ -11,8 +11,9 @@
 namespace GapWords {
 
 // The word of every gap, in passage order (which numbers the gaps): the token the
-// passage holds at that candidate's place, with its own letter case. A word that is
-// a gap at several places is listed once for each.
+// passage holds at that candidate's place, with its own letter case, a tab kept from
+// an older version shown as a blank. A word that is a gap at several places is
+// listed once for each.
 QStringList InPassageOrder(const ClozeDataClass &passage);
 
 } // namespace GapWords

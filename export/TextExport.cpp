@@ -2,6 +2,8 @@
 
 #include "export/GapWords.h"
 
+#include "core/Globals.h"
+
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
@@ -84,7 +86,7 @@ QString BuildPassageExport(const ClozeDataClass &passage)
     QString out;
     const int64_t last = std::min<int64_t>(passage.TotalWordCount, passage.EditedWords.size() - 1);
     for (int64_t i = 1; i <= last; ++i)
-        out += passage.EditedWords.at(qsizetype(i));
+        out += Globals::TabsAsBlanks(passage.EditedWords.at(qsizetype(i)));
     return out;
 }
 

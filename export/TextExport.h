@@ -18,7 +18,8 @@ QString KindPassageAndWordList(); // "Passage and Word List"
 QString KindAnswers();            // "Answers"
 
 // The shown tokens 1..TotalWordCount joined with nothing between them: a gap stands
-// as its marker, every other token (line breaks too) as the passage holds it.
+// as its marker, every other token (line breaks too) as the passage holds it, but
+// for a tab, which stands as a blank here and in every export (Globals::TabsAsBlanks).
 // Nothing is appended, so the text ends with a line end only when the passage does.
 QString BuildPassageExport(const ClozeDataClass &passage);
 

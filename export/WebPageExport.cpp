@@ -63,7 +63,10 @@ void PassageCell(Page &page, const ClozeDataClass &passage, const QString &lineB
 {
     page.line(QStringLiteral("<tr>"));
     page.line(QStringLiteral("<td valign=\"top\">"));
-    page.write(Escaped(TextExport::BuildPassageExport(passage)));
+    // A browser takes a line feed for a blank: each line of the passage ends with a
+    // line break of the page, so a poem, a dialogue or a list keeps its lines, and
+    // the empty line between two paragraphs stays an empty line.
+    page.write(Escaped(TextExport::BuildPassageExport(passage)).replace(kLineEnd, QStringLiteral("<br>\n")));
     page.line(lineBreaks);
     page.line(QStringLiteral("</td>"));
     page.line(QStringLiteral("</tr>"));

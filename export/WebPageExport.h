@@ -11,7 +11,9 @@ class QRandomGenerator;
 // its numbered gaps and, for two of the three kinds, a table under it (the gap words
 // in a random order, or the numbered answers). The page is UTF-8 and says so; every
 // text that comes from the passage or the file name is escaped, so a passage can
-// never add markup or script to the page. Lines end with one line feed.
+// never add markup or script to the page. Each line of the passage ends with "<br>",
+// so the browser shows its lines and paragraphs as the passage has them; a tab
+// shows as a blank. Lines of the file end with one line feed.
 namespace WebPageExport {
 
 // The page kinds, as the File menu's Save As HTML items pass them.

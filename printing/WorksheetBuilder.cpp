@@ -164,8 +164,11 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
     // 5. Body.
     BodyTextWords.reserve(qsizetype(n + 1));
     for (int64_t i = 1; i <= n; ++i) {
-        const QString &shown = source->EditedWords[qsizetype(i)];
-        const QString plain = At(passage.Words, i);
+        // A tab prints as a blank: a tab token as the blank between two words (which
+        // the line layout draws itself), a tab inside a word kept from an older
+        // version as a blank within it.
+        const QString shown = Globals::TabsAsBlanks(source->EditedWords[qsizetype(i)]);
+        const QString plain = Globals::TabsAsBlanks(At(passage.Words, i));
         const bool blank = shown == kBlank;
         const bool gap = IsGapMarker(shown);
         switch (StyleCode) {
@@ -208,7 +211,7 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
             if (!blank) {
                 BodyTextWords.append(plain);
                 if (RandomRange(1, 5) == 2 && wordsUpper >= 1)
-                    BodyTextWords.append(At(passage.Words, RandomRange(1, wordsUpper)));
+                    BodyTextWords.append(Globals::TabsAsBlanks(At(passage.Words, RandomRange(1, wordsUpper))));
             }
             break;
         case 11:
@@ -245,7 +248,7 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
         for (int64_t j = 1; j <= candidates; ++j) {
             if (!passage.WordStatus[qsizetype(j)])
                 continue;
-            const QString &word = passage.TaggedWords[qsizetype(j)];
+            const QString word = Globals::TabsAsBlanks(passage.TaggedWords[qsizetype(j)]);
             switch (code) {
             case 1:
             case 7:
@@ -282,23 +285,25 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
         ShuffleRange(LastTextWords, 1, LastTextWords.size() - 1);
     } else if (code == 2 && UBound1(passage.TaggedWords) >= 1) {
         // Five extra candidate words that are neither in the list nor each other
-        // (letter case ignored); with fewer such words available, all of them.
+        // (letter case ignored); with fewer such words available, all of them. A
+        // word of tabs kept from an older version would be an empty entry: it is
+        // never one of them.
         QSet<QString> inList;
         for (qsizetype e = 1; e < LastTextWords.size(); ++e)
             inList.insert(Folded(LastTextWords[e]));
         QSet<QString> available;
         const int64_t upper = UBound1(passage.TaggedWords);
         for (int64_t j = 1; j <= upper; ++j) {
-            const QString f = Folded(passage.TaggedWords[qsizetype(j)]);
-            if (!inList.contains(f))
-                available.insert(f);
+            const QString w = Globals::TabsAsBlanks(passage.TaggedWords[qsizetype(j)]);
+            if (!inList.contains(Folded(w)) && !Globals::IsWhiteSpaceOnly(w))
+                available.insert(Folded(w));
         }
         const int wanted = int(std::min<qsizetype>(5, available.size()));
         int added = 0;
         while (added < wanted) {
-            const QString &w = passage.TaggedWords[qsizetype(RandomRange(1, upper))];
+            const QString w = Globals::TabsAsBlanks(passage.TaggedWords[qsizetype(RandomRange(1, upper))]);
             const QString f = Folded(w);
-            if (inList.contains(f))
+            if (inList.contains(f) || !available.contains(f))
                 continue;
             inList.insert(f);
             LastTextWords.append(w);

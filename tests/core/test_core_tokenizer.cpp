@@ -37,7 +37,7 @@ private slots:
         QTest::newRow("guillemet") << u(0x00AB) << true;
         QTest::newRow("inverted question") << u(0x00BF) << true;
         QTest::newRow("no-break space") << u(0x00A0) << true;
-        QTest::newRow("tab") << QStringLiteral("\t") << true;
+        QTest::newRow("tab") << QStringLiteral("\t") << false;
         QTest::newRow("carriage return") << QStringLiteral("\r") << true;
         QTest::newRow("control char") << u(0x0001) << true;
         QTest::newRow("emoji (surrogate pair)") << u(0x1F600) << true;
@@ -127,6 +127,14 @@ private slots:
         QTest::newRow("emoji word") << QStringLiteral("a\U0001F600b c")
                                     << QStringList{"a\U0001F600b", " ", "c"}
                                     << QStringList{"a\U0001F600b", "c"};
+        // Text pasted from a word processor or a table: a tab parts words as a blank does.
+        QTest::newRow("tab between words") << QStringLiteral("Name\tAge")
+                                           << QStringList{"Name", "\t", "Age"}
+                                           << QStringList{"Name", "Age"};
+        QTest::newRow("tab indent and tabs before a dash")
+            << QStringLiteral("\tOnce\n\t\t-- end")
+            << QStringList{"\t", "Once", "\n", "\t", "\t", "--", " ", "end"}
+            << QStringList{"Once", "--", "end"};
         QTest::newRow("unicode separators") << QStringLiteral("x\u3008y\uFF0Cz")
                                             << QStringList{"x", "\u3008", "y", "\uFF0C", "z"}
                                             << QStringList{"x", "y", "z"};

@@ -49,6 +49,24 @@ ClozeDataClass eightWords()
     return p;
 }
 
+// A passage as a document saved before the tab parted words holds it: tabs inside
+// words, and candidate words of white space alone. Split with "~" standing for that
+// tab, then each "~" made the tab. Candidates: "Name\tAge", "\t", "\t\t--", "\t\t",
+// a no-break space (a word character still) and "ok".
+ClozeDataClass storedWithTabs()
+{
+    ClozeDataClass p;
+    Tokenizer::ParseText(p, QStringLiteral("Name~Age ~ ~~-- ~~\n\u00A0 ok"));
+    for (auto *tokens : {&p.Words, &p.EditedWords, &p.TaggedWords}) {
+        for (QString &token : *tokens)
+            token.replace(QLatin1Char('~'), QLatin1Char('\t'));
+    }
+    return p;
+}
+
+// Which candidate words of storedWithTabs() may become gaps.
+const QVector<int> kGapsWithWords = {1, 0, 2, 0, 0, 3};
+
 } // namespace
 
 class TestCoreWordOps : public QObject
@@ -207,6 +225,69 @@ private slots:
         ClozeOps::ResetWords(p);
         ClozeOps::RemoveSpecificWord(p, QStringLiteral("two"), false);
         QVERIFY(!ClozeOps::UpdateWordStatus(p, 500));
+    }
+
+    // A gap's answer is the word: a candidate of white space alone (a tab or two kept
+    // from an older document, a no-break space) never becomes a gap, whichever
+    // operation asks, and a stored gap on one is dropped at the next recomputation.
+    void whiteSpaceWordsNeverBecomeGaps_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QVector<int>>("gaps");
+        QTest::addColumn<qint64>("added");
+        QTest::newRow("every word") << "nth 0" << kGapsWithWords << qint64(3);
+        QTest::newRow("every 2nd word") << "nth 2" << QVector<int>{0, 0, 0, 0, 0, 1} << qint64(1);
+        QTest::newRow("click on a tab") << "click 2" << QVector<int>{0, 0, 0, 0, 0, 0} << qint64(0);
+        QTest::newRow("click on a no-break space") << "click 5" << QVector<int>{0, 0, 0, 0, 0, 0} << qint64(0);
+        QTest::newRow("click on a word with tabs") << "click 3" << QVector<int>{0, 0, 1, 0, 0, 0} << qint64(1);
+        QTest::newRow("the word tab") << "word \t" << QVector<int>{0, 0, 0, 0, 0, 0} << qint64(0);
+        QTest::newRow("the word of two tabs") << "word \t\t" << QVector<int>{0, 0, 0, 0, 0, 0} << qint64(0);
+        QTest::newRow("a list of white space")
+            << "list \t|\t\t|\u00A0| " << QVector<int>{0, 0, 0, 0, 0, 0} << qint64(0);
+        QTest::newRow("a list with a real word")
+            << "list \t\t|ok" << QVector<int>{0, 0, 0, 0, 0, 1} << qint64(1);
+        QTest::newRow("stored gaps") << "stored" << kGapsWithWords << qint64(3);
+    }
+    void whiteSpaceWordsNeverBecomeGaps()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QVector<int>, gaps);
+        QFETCH(qint64, added);
+        ClozeDataClass p = storedWithTabs();
+        QCOMPARE(p.RemovedWordCount, 6);
+        const QString argument = operation.section(QLatin1Char(' '), 1);
+        if (operation.startsWith(QLatin1String("nth"))) {
+            ClozeOps::RemoveNthWord(p, argument.toLongLong());
+        } else if (operation.startsWith(QLatin1String("click"))) {
+            QCOMPARE(ClozeOps::UpdateWordStatus(p, argument.toLongLong()), added == 1);
+        } else if (operation.startsWith(QLatin1String("word"))) {
+            QCOMPARE(ClozeOps::RemoveSpecificWord(p, argument, true), added);
+            QCOMPARE(ClozeOps::RemoveSpecificWord(p, argument, false), 0);
+        } else if (operation.startsWith(QLatin1String("list"))) {
+            QCOMPARE(ClozeOps::RemoveListedWords(p, argument.split(QLatin1Char('|'))), added);
+        } else {
+            for (qsizetype k = 1; k < p.WordStatus.size(); ++k)
+                p.WordStatus[k] = true;
+            ClozeOps::UpdateEditedWords(p);
+        }
+        QCOMPARE(shownNumbers(p), gaps);
+        QCOMPARE(p.SelectedWordCount, added);
+        checkInvariants(p);
+        // The tokens stay as they were stored.
+        QCOMPARE(p.Words, storedWithTabs().Words);
+        QCOMPARE(p.TaggedWords, storedWithTabs().TaggedWords);
+    }
+
+    // A gap that is a word again stays clickable: a stored gap on a tab can be taken
+    // away with a click, and is then no gap.
+    void storedWhiteSpaceGapClickedAway()
+    {
+        ClozeDataClass p = storedWithTabs();
+        p.WordStatus[2] = true;
+        QVERIFY(ClozeOps::UpdateWordStatus(p, 2));
+        QVERIFY(!p.WordStatus[2]);
+        QCOMPARE(p.SelectedWordCount, 0);
+        checkInvariants(p);
     }
 
     void otherPassageUntouched()

@@ -33,4 +33,21 @@ inline ClozeDataClass AllGaps(const QString &text)
     return p;
 }
 
+// A passage as a document saved before the tab parted words holds it: the text is
+// split with "~" standing for such a tab, a word character like a letter, and then
+// each "~" becomes the tab. The candidate words of the given numbers are stored as
+// gaps.
+inline ClozeDataClass StoredWithTabs(const QString &text, const QList<int> &gaps = {})
+{
+    ClozeDataClass p = Passage(text);
+    for (auto *tokens : {&p.Words, &p.EditedWords, &p.TaggedWords}) {
+        for (QString &token : *tokens)
+            token.replace(QLatin1Char('~'), QLatin1Char('\t'));
+    }
+    for (int k : gaps)
+        p.WordStatus[k] = true;
+    ClozeOps::UpdateEditedWords(p);
+    return p;
+}
+
 } // namespace ExportFixture

@@ -1,7 +1,8 @@
 // The three web pages in a real browser: Chromium, headless, reads each page and
 // hands back its document tree, which is checked for what a reader sees: the
-// heading of the file name, accented letters, passage text that stays text, and
-// tables of four cells to a row.
+// heading of the file name, accented letters, passage text that stays text, tables
+// of four cells to a row, and the passage's lines and paragraphs where the browser
+// lays them out.
 #include "export/WebPageExport.h"
 
 #include "ExportFixture.h"
@@ -50,6 +51,8 @@ private slots:
     void initTestCase();
     void pageInTheBrowser_data();
     void pageInTheBrowser();
+    void linesInTheBrowser_data();
+    void linesInTheBrowser();
 };
 
 void TestExportBrowser::initTestCase()
@@ -71,6 +74,7 @@ QString TestExportBrowser::dumpDom(const QString &file)
                                QStringLiteral("--disable-gpu"), QStringLiteral("--disable-background-networking"),
                                QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
                                QStringLiteral("--no-first-run"), QStringLiteral("--user-data-dir=") + profile,
+                               QStringLiteral("--window-size=1280,1000"),
                                QStringLiteral("--dump-dom"),
                                QUrl::fromLocalFile(file).toString(QUrl::FullyEncoded)});
     if (!browser.waitForFinished(120000)) {
@@ -159,6 +163,84 @@ void TestExportBrowser::pageInTheBrowser()
         QVERIFY(table.contains(QStringLiteral("{1} caf\u00E9")));
         QVERIFY(table.contains(QStringLiteral("{7} bee")));
     }
+}
+
+void TestExportBrowser::linesInTheBrowser_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("Passage") << WebPageExport::KindPassage();
+    QTest::newRow("Passage Wordlist") << WebPageExport::KindPassageWordlist();
+    QTest::newRow("Answers") << WebPageExport::KindAnswers();
+}
+
+// A poem of two stanzas, the second line indented with a tab: the browser lays out
+// each line of the passage on a line of its own, one line height below the one
+// before, and leaves one empty line between the stanzas.
+void TestExportBrowser::linesInTheBrowser()
+{
+    QFETCH(QString, kind);
+    const ClozeDataClass p = ExportFixture::Passage(
+        QStringLiteral("Roses are red,\n\tviolets are blue.\n\nSugar is sweet\nand so are you."), {2, 7});
+    QRandomGenerator random(3);
+    QByteArray bytes = WebPageExport::WebPage(kind, QStringLiteral("Poem"), p, random);
+
+    // The test's own measuring script, added to a copy of the page: for every piece
+    // of text in the passage cell, where the browser put it (the top of each of its
+    // line boxes) and what it says.
+    const QByteArray measure = R"(<script>
+(function () {
+  var cells = document.querySelectorAll('td'), cell = null;
+  for (var i = 0; i < cells.length; ++i)
+    if (cells[i].textContent.indexOf('Roses') >= 0 && !cells[i].querySelector('td')) cell = cells[i];
+  var out = [], range = document.createRange();
+  var walk = document.createTreeWalker(cell, NodeFilter.SHOW_TEXT);
+  for (var n = walk.nextNode(); n; n = walk.nextNode()) {
+    if (!n.data.trim()) continue;
+    range.selectNodeContents(n);
+    var rects = range.getClientRects(), tops = [];
+    for (var r = 0; r < rects.length; ++r)
+      if (rects[r].width > 0 && tops.indexOf(Math.round(rects[r].top)) < 0) tops.push(Math.round(rects[r].top));
+    out.push(tops.join(',') + '|' + n.data.replace(/\s+/g, ' ').trim());
+  }
+  var pre = document.createElement('pre');
+  pre.id = 'measured';
+  pre.textContent = out.join('\n');
+  document.body.appendChild(pre);
+})();
+</script>
+)";
+    QVERIFY(bytes.contains("</body>"));
+    bytes.replace("</body>", measure + "</body>");
+    const QString file = m_dir.filePath(QStringLiteral("lines ") + kind + QStringLiteral(".html"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    const QString dom = dumpDom(file);
+    static const QRegularExpression measured(QStringLiteral("<pre id=\"measured\">(.*?)</pre>"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpressionMatch m = measured.match(dom);
+    QVERIFY2(m.hasMatch(), "the browser measured nothing");
+
+    QStringList texts;
+    QList<int> tops;
+    for (const QString &piece : m.captured(1).split(QLatin1Char('\n'))) {
+        texts << piece.section(QLatin1Char('|'), 1);
+        // A piece laid out over several lines would run lines of the passage together.
+        const QStringList pieceTops = piece.section(QLatin1Char('|'), 0, 0).split(QLatin1Char(','));
+        QCOMPARE(pieceTops.size(), 1);
+        tops << pieceTops.first().toInt();
+    }
+    QCOMPARE(texts, (QStringList{QStringLiteral("Roses {1}________________ red,"),
+                                 QStringLiteral("violets are blue."), QStringLiteral("{2}________________ is sweet"),
+                                 QStringLiteral("and so are you.")}));
+    const int line = tops[1] - tops[0];
+    QVERIFY2(line > 5, qPrintable(m.captured(1)));
+    QCOMPARE(tops[3] - tops[2], line);
+    // The empty line between the stanzas.
+    QVERIFY2(qAbs(tops[2] - tops[1] - 2 * line) <= 1, qPrintable(m.captured(1)));
 }
 
 QTEST_GUILESS_MAIN(TestExportBrowser)

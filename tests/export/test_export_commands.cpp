@@ -2,13 +2,20 @@
 // with scripted save dialogs into a temporary folder: cancel, a good path, a name
 // without extension, and folders that cannot take the file.
 #include "app/App.h"
+#include "core/ClozeOps.h"
 #include "core/Globals.h"
+#include "editing/TextEditorWindow.h"
 #include "export/TextExport.h"
 #include "export/WebPageExport.h"
 
 #include "ExportFixture.h"
 #include "ScriptedUiServices.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -127,6 +134,8 @@ private slots:
     void nameWithoutExtensionGetsOne();
     void fileThatCannotBeWritten_data();
     void fileThatCannotBeWritten();
+
+    void pastedPassageWithTabs();
 };
 
 void TestExportCommands::initTestCase()
@@ -267,6 +276,61 @@ void TestExportCommands::fileThatCannotBeWritten()
     QCOMPARE(entries(base), before);
     QVERIFY(!QFileInfo(path).isFile());
     QCOMPARE(Globals::lastdir, folder);
+}
+
+// A passage pasted into the text editor from a word processor: a title indented with
+// a tab, a small table with tabs between its columns, an indented paragraph. The
+// editor counts the words the passage gets; with every word a gap, no answer is
+// blank or holds a tab, and the web page keeps the passage's lines and paragraphs.
+void TestExportCommands::pastedPassageWithTabs()
+{
+    const QString text = QStringLiteral("\tThe Hen\n\nName\tAge\tFarm\nAnn\t7\tHill\n\n\tShe found some wheat.\n");
+    const QStringList words = {QStringLiteral("The"), QStringLiteral("Hen"),  QStringLiteral("Name"),
+                               QStringLiteral("Age"), QStringLiteral("Farm"), QStringLiteral("Ann"),
+                               QStringLiteral("7"),   QStringLiteral("Hill"), QStringLiteral("She"),
+                               QStringLiteral("found"), QStringLiteral("some"), QStringLiteral("wheat")};
+    App::instance()->NewCloze();
+    TextEditorWindow *e = TextEditorWindow::instance();
+    e->ShowWindow();
+    QGuiApplication::clipboard()->setText(text);
+    e->TextEditField->setFocus();
+    QTest::keyClick(e->TextEditField, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(e->EditorText(), text);
+    QCOMPARE(e->TotalWordsEditField->text(), QString::number(words.size()));
+    QCOMPARE(TextEditorWindow::CountWords(text), int64_t(words.size()));
+
+    // Closed without saving the text to a file: the text becomes the passage.
+    ui->answers.enqueue(UiServices::No);
+    QTest::mouseClick(e->PushButton1, Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!TextEditorWindow::exists());
+    QCOMPARE(ui->messages.size(), 1);
+    QCOMPARE(ui->messages[0].text, QStringLiteral("Save text first ?"));
+    ui->messages.clear();
+    QCOMPARE(Globals::ClozeData->RemovedWordCount, int64_t(words.size()));
+    ClozeOps::RemoveNthWord(*Globals::ClozeData, 1);
+    QCOMPARE(Globals::ClozeData->SelectedWordCount, int64_t(words.size()));
+
+    const QString folder = m_dir.filePath(QStringLiteral("pasted"));
+    QVERIFY(QDir().mkpath(folder));
+    ui->saveFiles.enqueue(folder + QStringLiteral("/Answers.txt"));
+    run(commands()[2]);
+    ui->saveFiles.enqueue(folder + QStringLiteral("/Cloze Answers.html"));
+    run(commands()[5]);
+    QVERIFY(ui->messages.isEmpty());
+
+    QByteArray expected = "\n" + QByteArray(31, ' ') + "Cloze Answers\n\n\n";
+    for (int n = 1; n <= words.size(); ++n)
+        expected += "{" + QByteArray::number(n) + "} " + words[n - 1].toUtf8() + "\n";
+    QCOMPARE(readFile(folder + QStringLiteral("/Answers.txt")), expected);
+
+    const QByteArray page = readFile(folder + QStringLiteral("/Cloze Answers.html"));
+    QVERIFY(!page.contains('\t'));
+    for (int n = 1; n <= words.size(); ++n)
+        QVERIFY(page.contains("<FONT SIZE=3>{" + QByteArray::number(n) + "} " + words[n - 1].toUtf8() + "</FONT>"));
+    const QByteArray g = QByteArray(16, '_');
+    QVERIFY(page.contains("<td valign=\"top\">\n {1}" + g + " {2}" + g + "<br>\n<br>\n{3}" + g + " {4}" + g + " {5}"
+                          + g + "<br>\n{6}" + g + " {7}" + g + " {8}" + g + "<br>\n<br>\n {9}" + g));
 }
 
 int main(int argc, char **argv)

@@ -48,6 +48,8 @@ private slots:
     void writers();
     void noGapsByteCounts();
     void damagedPassageStaysInsideItsArrays();
+    void storedTabsShowAsBlanks_data();
+    void storedTabsShowAsBlanks();
 };
 
 void TestExportText::writers_data()
@@ -131,6 +133,18 @@ void TestExportText::writers_data()
         << "dog cat bee" << QList<int>{1, 2, 3} << kWordListInPassageOrder
         << wordListHead() + cell("dog", 17) + cell("cat", 17) + cell("bee", 17);
 
+    // Tabs, as text pasted from a table or an indented page holds them: they part
+    // words and show as blanks.
+    const QString tabbed = QStringLiteral("Name\tAge\n\tOnce\t\tupon");
+    QTest::newRow("tabs: passage") << tabbed << QList<int>{1, 2, 3, 4} << passage
+                                   << gap(1) + " " + gap(2) + "\n " + gap(3) + "  " + gap(4);
+    QTest::newRow("tabs: answers") << tabbed << QList<int>{1, 2, 3, 4} << answers
+                                   << answersHead() + "{1} Name\n{2} Age\n{3} Once\n{4} upon\n";
+    QTest::newRow("tabs: word list")
+        << tabbed << QList<int>{1, 2, 3} << withList
+        << gap(1) + " " + gap(2) + "\n " + gap(3) + "  upon" + wordListHead() + cell("Age", 17) + cell("Name", 16)
+               + cell("Once", 16);
+
     // empty passage
     QTest::newRow("empty passage: passage") << "" << QList<int>{} << passage << QByteArray();
     QTest::newRow("unknown kind writes nothing") << "a b" << QList<int>{1} << "Passage Wordlist" << QByteArray();
@@ -167,6 +181,30 @@ void TestExportText::damagedPassageStaysInsideItsArrays()
     p.WordPositions[2] = 99;
     QCOMPARE(TextExport::TextFile(TextExport::KindPassage(), p), gap(1) + " " + gap(2));
     QCOMPARE(TextExport::TextFile(TextExport::KindAnswers(), p), answersHead() + "{1} one\n{2} \n");
+}
+
+// A document saved before tabs parted words keeps its tokens; its exports show each
+// tab as a blank, so a gap's answer reads "Name Age" and the word list keeps its
+// columns. Its candidate words of tabs alone are no gaps.
+void TestExportText::storedTabsShowAsBlanks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("passage") << TextExport::KindPassage() << "  " + gap(1) + " " + gap(2) + "\n   " + gap(3);
+    QTest::newRow("answers") << TextExport::KindAnswers()
+                             << answersHead() + "{1} Name Age\n{2}   --\n{3} x  y\n";
+    QTest::newRow("word list") << TextExport::KindPassageAndWordList()
+                               << "  " + gap(1) + " " + gap(2) + "\n   " + gap(3) + wordListHead() + cell("  --", 16)
+                                      + cell("Name Age", 12) + cell("x  y", 16);
+}
+
+void TestExportText::storedTabsShowAsBlanks()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, expected);
+    // Stored candidates: "\t", "Name\tAge", "\t\t--", "\t\t" and "x\t\ty", each stored as a gap.
+    const ClozeDataClass p = ExportFixture::StoredWithTabs(QStringLiteral("~ Name~Age ~~--\n~~ x~~y"), {1, 2, 3, 4, 5});
+    QCOMPARE(TextExport::TextFile(kind, p), expected);
 }
 
 QTEST_APPLESS_MAIN(TestExportText)

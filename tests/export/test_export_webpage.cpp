@@ -12,8 +12,10 @@
 
 namespace {
 
-// Accented letters, quotes, an ampersand and markup-like text, five gaps.
-const QString kGoldenText = QStringLiteral("Le caf\u00E9 est \"chaud\" & <b>noir</b>, dit Zo\u00E9.");
+// Accented letters, quotes, an ampersand and markup-like text, two lines and a
+// second paragraph, a tab indent; five gaps.
+const QString kGoldenText =
+    QStringLiteral("Le caf\u00E9 est \"chaud\" & <b>noir</b>,\n\tdit Zo\u00E9.\n\nFin.");
 const QList<int> kGoldenGaps = {2, 4, 5, 6, 8};
 constexpr quint32 kGoldenSeed = 7;
 
@@ -99,6 +101,7 @@ private slots:
     void answersNumberGapsOnly();
     void wordTableOrderComesFromTheGenerator();
     void emptyGapWordStillEnds();
+    void storedTabsShowAsBlanks();
 };
 
 void TestExportWebPage::goldenPages_data()
@@ -106,9 +109,10 @@ void TestExportWebPage::goldenPages_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("golden");
     QTest::addColumn<int>("lineCount");
-    QTest::newRow("Passage") << WebPageExport::KindPassage() << "Cloze Passage.html" << 34;
-    QTest::newRow("Passage Wordlist") << WebPageExport::KindPassageWordlist() << "Cloze Passage2.html" << 41;
-    QTest::newRow("Answers") << WebPageExport::KindAnswers() << "Cloze Answers.html" << 38;
+    // The page's lines, and one more for each of the passage's three line ends.
+    QTest::newRow("Passage") << WebPageExport::KindPassage() << "Cloze Passage.html" << 37;
+    QTest::newRow("Passage Wordlist") << WebPageExport::KindPassageWordlist() << "Cloze Passage2.html" << 44;
+    QTest::newRow("Answers") << WebPageExport::KindAnswers() << "Cloze Answers.html" << 41;
 }
 
 void TestExportWebPage::goldenPages()
@@ -177,38 +181,42 @@ void TestExportWebPage::headings()
                               + heading.toHtmlEscaped().toUtf8() + "</big></big></b></font></big><br>");
 }
 
-// The passage cell holds the escaped text export of the passage; a line-break token
-// adds a line, an empty passage leaves only the line breaks.
+// The passage cell: the passage escaped, each of its lines ended by a line break
+// ("<br>") and a line feed, so a browser shows the lines and the empty lines between
+// paragraphs as the passage has them; a tab shows as a blank. After the passage, the
+// line breaks of the kind.
 void TestExportWebPage::passageCell_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QByteArray>("line20");
+    QTest::addColumn<QByteArray>("cell");
     QTest::addColumn<int>("lineCount");
     QTest::newRow("empty passage") << "" << WebPageExport::KindPassage() << QByteArray("<br>") << 34;
     QTest::newRow("empty passage, word list") << "" << WebPageExport::KindPassageWordlist()
                                               << QByteArray("<br><br><br>") << 41;
     QTest::newRow("empty passage, answers") << "" << WebPageExport::KindAnswers() << QByteArray("<br>") << 38;
     QTest::newRow("one line") << "A <cat>." << WebPageExport::KindPassage() << QByteArray("A &lt;cat&gt;.<br>") << 34;
-    QTest::newRow("two line breaks add two lines")
-        << "One.\nTwo.\nThree" << WebPageExport::KindAnswers() << QByteArray("One.") << 40;
+    QTest::newRow("three lines") << "One.\nTwo &\nThree" << WebPageExport::KindAnswers()
+                                 << QByteArray("One.<br>\nTwo &amp;<br>\nThree<br>") << 40;
+    QTest::newRow("paragraphs, a tab indent, a last line end")
+        << "One.\n\n\tTwo\tthree.\n" << WebPageExport::KindPassageWordlist()
+        << QByteArray("One.<br>\n<br>\n Two three.<br>\n<br><br><br>") << 44;
 }
 
 void TestExportWebPage::passageCell()
 {
     QFETCH(QString, text);
     QFETCH(QString, kind);
-    QFETCH(QByteArray, line20);
+    QFETCH(QByteArray, cell);
     QFETCH(int, lineCount);
     const ClozeDataClass p = ExportFixture::Passage(text);
     const QByteArray bytes = page(kind, p);
-    QCOMPARE(lines(bytes).value(19), line20);
     QCOMPARE(bytes.count('\n'), lineCount);
-    // Between line 19 and the "<br>" after the passage: the text export, escaped.
-    const QByteArray cellStart = "<td valign=\"top\">\n";
+    const QByteArray cellStart = "<tr>\n<td valign=\"top\">\n";
+    QVERIFY(bytes.indexOf(cellStart) == lines(bytes).mid(0, 17).join('\n').size() + 1);
     const qsizetype from = bytes.indexOf(cellStart) + cellStart.size();
-    const qsizetype to = bytes.indexOf("<br>", from);
-    QCOMPARE(bytes.mid(from, to - from), TextExport::BuildPassageExport(p).toHtmlEscaped().toUtf8());
+    const qsizetype to = bytes.indexOf("\n</td>\n", from);
+    QCOMPARE(bytes.mid(from, to - from), cell);
 }
 
 void TestExportWebPage::tables_data()
@@ -304,6 +312,22 @@ void TestExportWebPage::emptyGapWordStillEnds()
                                  QStringLiteral("eel")}));
     QCOMPARE(w.rowEnds, QList<int>{4});
     QCOMPARE(w.rest, QStringLiteral("</TABLE>"));
+}
+
+// A document saved before tabs parted words: its tabs show as blanks in the page and
+// in both tables, and its candidate words of tabs alone are no gaps.
+void TestExportWebPage::storedTabsShowAsBlanks()
+{
+    const ClozeDataClass p = ExportFixture::StoredWithTabs(QStringLiteral("~ Name~Age ~~\nx~y"), {1, 2, 3, 4});
+    QCOMPARE(cellsOf(WebPageExport::BuildAnswersExportHTML(p)).cells,
+             (QStringList{QStringLiteral("{1} Name Age"), QStringLiteral("{2} x y")}));
+    QRandomGenerator random(9);
+    QStringList words = cellsOf(WebPageExport::BuildWordlistExportHTML(p, random)).cells;
+    words.sort();
+    QCOMPARE(words, (QStringList{QStringLiteral("Name Age"), QStringLiteral("x y")}));
+    const QByteArray bytes = page(WebPageExport::KindAnswers(), p);
+    QVERIFY(!bytes.contains('\t'));
+    QVERIFY(bytes.contains("\n  {1}________________   <br>\n{2}________________<br>\n"));
 }
 
 QTEST_APPLESS_MAIN(TestExportWebPage)

@@ -26,6 +26,28 @@ QStringList Graphemes(const QString &s)
     return Printing::Graphemes(s);
 }
 
+// A passage as a document saved before the tab parted words holds it: split with
+// "~" standing for that tab (a word character like a letter), then each "~" made
+// the tab.
+std::shared_ptr<ClozeDataClass> StoredWithTabs(const QString &text, const QStringList &gaps)
+{
+    auto p = Passage(text, gaps);
+    for (auto *tokens : {&p->Words, &p->EditedWords, &p->TaggedWords}) {
+        for (QString &token : *tokens)
+            token.replace(QLatin1Char('~'), QLatin1Char('\t'));
+    }
+    return p;
+}
+
+bool HoldsTab(const QVector<QString> &list)
+{
+    for (const QString &entry : list) {
+        if (entry.contains(QLatin1Char('\t')))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 class TestPrintingBuilder : public QObject
@@ -462,6 +484,69 @@ private slots:
         Printing::ReadabilityNthWord(0, copy);
     }
 
+    // tabs: a tab between words prints as the blank between them, a tab kept inside a
+    // word of an older document prints as a blank, and no candidate word of white
+    // space alone is offered as a word of the list.
+
+    // Rewrite prints every token as the passage holds it, so it shows the tabs
+    // plainly; the word list of Solution shows the gap words.
+    void tabsPrintAsBlanks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<QString>("gap");
+        QTest::addColumn<QStringList>("body");
+        QTest::addColumn<QStringList>("list");
+        QTest::newRow("tabs between words") << "Name\tAge\n\tAnn\t\t7" << false << "Age"
+                                            << QStringList{"Name", "Age", "\n", "Ann", "7"} << QStringList{"{1}Age"};
+        QTest::newRow("tabs kept in words") << "Name~Age\n~~-- ok" << true << "Name~Age"
+                                            << QStringList{"Name Age", "\n", "  --", "ok"}
+                                            << QStringList{"{1}Name Age"};
+    }
+    void tabsPrintAsBlanks()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, stored);
+        QFETCH(QString, gap);
+        QFETCH(QStringList, body);
+        QFETCH(QStringList, list);
+        const auto passage = stored ? StoredWithTabs(text, {gap}) : Passage(text, {gap});
+        build(5, *passage);
+        QCOMPARE(Tokens(Printing::BodyTextWords), body);
+        build(12, *passage);
+        QCOMPARE(Tokens(Printing::LastTextWords), list);
+    }
+
+    // No style prints a tab, in the body or in the word list.
+    void noStylePrintsATab()
+    {
+        const auto pasted = Passage(QStringLiteral("\tOnce\tupon a time\n\t\tthere lived\ta hen.\n\nThe\tend"),
+                                    {QStringLiteral("upon"), QStringLiteral("hen")});
+        const auto stored = StoredWithTabs(QStringLiteral("~Once~upon a time\n~~ there lived~a hen.\n\nThe~end"),
+                                           {QStringLiteral("~Once~upon"), QStringLiteral("lived~a")});
+        for (const auto &p : {pasted, stored}) {
+            for (int style = 0; style <= 12; ++style) {
+                build(style, *p);
+                QVERIFY2(!HoldsTab(Printing::BodyTextWords), qPrintable(QString::number(style)));
+                QVERIFY2(!HoldsTab(Printing::LastTextWords), qPrintable(QString::number(style)));
+            }
+        }
+    }
+
+    // Style Three's extra words are words: a stored candidate of tabs alone is never
+    // one of them.
+    void styleThreeOffersNoWhiteSpace()
+    {
+        const auto p = StoredWithTabs(QStringLiteral("~ ant ~~ bee ~ cat dog eel fox gnu"), {QStringLiteral("ant")});
+        for (quint64 seed = 1; seed <= 30; ++seed) {
+            Printing::SetRandomSeed(seed);
+            build(2, *p);
+            const QStringList list = Tokens(Printing::LastTextWords);
+            QCOMPARE(list.size(), 6);
+            for (const QString &word : list)
+                QVERIFY2(!word.trimmed().isEmpty(), qPrintable(list.join(QLatin1Char('|'))));
+        }
+    }
 };
 
 QTEST_MAIN(TestPrintingBuilder)
