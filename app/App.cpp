@@ -12,6 +12,7 @@
 #include "app/Toolbar1.h"
 #include "app/UiServices.h"
 #include "core/ClozeDocument.h"
+#include "core/FileWriting.h"
 #include "core/Globals.h"
 #include "core/OldClozeImport.h"
 #include "core/SampleDocuments.h"
@@ -613,6 +614,19 @@ void App::OpenTextFile()
 }
 
 namespace {
+// The bytes of the document (Globals::ClozeData and Globals::ClipArt). False, after
+// saying why, for a passage that no document can hold.
+bool encodeDocument(QByteArray &bytes)
+{
+    if (!Globals::ClozeData)
+        Globals::ClozeData = std::make_shared<ClozeDataClass>();
+    const CoreResult r = ClozeDocument::Encode(*Globals::ClozeData, Globals::ClipArt, bytes);
+    if (!r.ok())
+        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
+                                      r.message.isEmpty() ? App::kFileSaveMsg1() : r.message, 16);
+    return r.ok();
+}
+
 QString chooseSaveFile(const QString &suggestedName)
 {
     return UiServices::current().saveFile(
@@ -624,15 +638,22 @@ QString chooseSaveFile(const QString &suggestedName)
 }
 } // namespace
 
-bool App::WriteToChosenFile(const QString &file)
+bool App::WriteToChosenFile(const QString &file, bool announce)
 {
     Globals::lastdir = QFileInfo(file).absolutePath();
-    // A failed write is reported by SaveCloze; the old file (if any) is whole and the
-    // document stays modified. Either way the document now belongs to the chosen
-    // file, so the next Save tries there again and the prompts name it.
-    const bool written = SaveCloze(file);
+    // A passage that no document can hold is refused before anything names the file.
+    QByteArray bytes;
+    if (!encodeDocument(bytes))
+        return false;
+    if (announce)
+        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
+                                      QStringLiteral("You selected: ") + QDir::toNativeSeparators(file), 0);
+    // The document takes the file's name only once it is written there: after a
+    // failed write it keeps its old name (or none), and the file, if any, is whole.
+    if (!WriteCloze(file, bytes))
+        return false;
     AdoptFile(file);
-    return written;
+    return true;
 }
 
 bool App::SaveClozeFile()
@@ -642,9 +663,7 @@ bool App::SaveClozeFile()
     const QString file = chooseSaveFile(QStringLiteral("Untitled.clztext"));
     if (file.isEmpty())
         return false;
-    UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
-                                  QStringLiteral("You selected: ") + QDir::toNativeSeparators(file), 0);
-    return WriteToChosenFile(file);
+    return WriteToChosenFile(file, /*announce=*/true);
 }
 
 bool App::SaveClozeFileAs()
@@ -652,7 +671,7 @@ bool App::SaveClozeFileAs()
     const QString file = chooseSaveFile(QStringLiteral("UntitledAs.clztext"));
     if (file.isEmpty())
         return false;
-    return WriteToChosenFile(file);
+    return WriteToChosenFile(file, /*announce=*/false);
 }
 
 void App::GetPageSetup()
@@ -671,18 +690,17 @@ void App::GetPageSetup()
 
 bool App::SaveCloze(const QString &file)
 {
-    if (!Globals::ClozeData)
-        Globals::ClozeData = std::make_shared<ClozeDataClass>();
-    const CoreResult r = ClozeDocument::SaveCloze(file, *Globals::ClozeData, Globals::ClipArt);
-    if (r.ok()) {
+    QByteArray bytes;
+    return encodeDocument(bytes) && WriteCloze(file, bytes);
+}
+
+bool App::WriteCloze(const QString &file, const QByteArray &bytes)
+{
+    if (FileWriting::WriteWholeFile(file, bytes)) {
         ClozeModified = false;
         return true;
     }
-    QWidget *parent = MainWindow::exists() ? MainWindow::instance() : nullptr;
-    if (r.status == CoreResult::Refused && !r.message.isEmpty())
-        UiServices::current().message(parent, r.message, 16);
-    else
-        UiServices::current().message(parent, kFileSaveMsg1(), 16);
+    UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, kFileSaveMsg1(), 16);
     return false;
 }
 

@@ -119,7 +119,8 @@ public:
     // Returns true when the reader succeeded.
     bool LoadCloze(const QString &file, ClozeDataClass &passage);
     // Writes Globals::ClozeData and Globals::ClipArt to `file`. On success clears
-    // ClozeModified; on failure shows the message and leaves the document modified.
+    // ClozeModified; on failure (a passage no document can hold, a failed write) shows
+    // the message and leaves the document modified and any old file whole.
     bool SaveCloze(const QString &file);
     bool LoadText(const QString &file);
     void OpenTextFile();
@@ -153,7 +154,13 @@ private:
     void AdoptFile(const QString &file);
     // The file-name label of an untitled document: "untitled".
     void ShowUntitled();
-    bool WriteToChosenFile(const QString &file);
+    // Save and Save As after their dialog: writes the document to `file`, which then
+    // becomes the document's file. With `announce`, "You selected:" names the file
+    // first, once the passage is known to fit a document.
+    bool WriteToChosenFile(const QString &file, bool announce);
+    // Writes a document's bytes to `file`; on success clears ClozeModified, on failure
+    // shows the message and leaves the document modified.
+    bool WriteCloze(const QString &file, const QByteArray &bytes);
     bool m_openRan = false;
     bool m_inEnabling = false;
 };

@@ -14,16 +14,21 @@ namespace {
 
 const QString kEndOfLine = QStringLiteral("\n");
 
-QByteArray tokenBytes(const QString &token)
+// How a line break is stored: LineBreakMarker() as bytes.
+const QByteArray kStoredMarker = QByteArrayLiteral("^^");
+
+// Writes a token as its string field: the marker for a line break, else its UTF-8
+// form. False (nothing written) when that is longer than a field holds.
+bool putToken(DocumentCodec::Writer &w, const QString &token)
 {
-    if (token == kEndOfLine)
-        return ClozeDocument::LineBreakMarker().toLatin1();
-    return token.toUtf8();
+    if (token.size() == 1 && token.at(0) == QLatin1Char('\n'))
+        return w.putString(kStoredMarker);
+    return w.putText(token);
 }
 
-QString tokenFromBytes(const QByteArray &bytes)
+QString tokenFromBytes(QByteArrayView bytes)
 {
-    if (bytes == ClozeDocument::LineBreakMarker().toLatin1())
+    if (bytes == QByteArrayView(kStoredMarker))
         return kEndOfLine;
     return DocumentCodec::decodeText(bytes);
 }
@@ -120,40 +125,17 @@ CoreResult Encode(const ClozeDataClass &p, const QImage &picture, QByteArray &ou
         last = p.WordPositions[k];
     }
 
-    // Every token is converted once and checked before anything is written.
-    QVector<QByteArray> words(t + 1), shown(t + 1);
-    for (int64_t k = 1; k <= t; ++k) {
-        words[k] = tokenBytes(p.Words[k]);
-        shown[k] = tokenBytes(p.EditedWords[k]);
-        const QString *tooLong = nullptr;
-        if (words[k].size() > kMaxTokenBytes)
-            tooLong = &p.Words[k];
-        else if (shown[k].size() > kMaxTokenBytes)
-            tooLong = &p.EditedWords[k];
-        if (tooLong)
-            return refused(QStringLiteral("the word \u201C%1\u201D is too long. A word can hold at "
-                                          "most %2 bytes of text; please shorten it or split it "
-                                          "with a space.")
-                               .arg(shortForm(*tooLong))
-                               .arg(kMaxTokenBytes));
-    }
-
-    QByteArray jpeg;
-    if (!picture.isNull()) {
-        if (!PictureFiles::FitsDocument(picture))
-            return refused(QStringLiteral("its picture is too large (more than %1 megapixels). "
-                                          "Please choose a smaller picture.")
-                               .arg(JpegCodec::kMaxPixels / (1024 * 1024)));
-        jpeg = JpegCodec::Encode(picture);
-        if (jpeg.isEmpty() || jpeg.size() > qsizetype(INT32_MAX))
-            return refused(QStringLiteral("its picture could not be stored. Please remove the "
-                                          "picture or choose another one."));
-    }
-
-    qsizetype size = 1 + HeaderText().size() + 10 + r * 3 + (jpeg.isEmpty() ? 0 : 4 + jpeg.size());
+    // Each token is converted once, straight into the document; the first one too
+    // long for its field refuses the whole passage before anything reaches the file.
+    qsizetype size = 1 + HeaderText().size() + 10 + r * 3;
     for (int64_t k = 1; k <= t; ++k)
-        size += 2 + words[k].size() + shown[k].size();
+        size += 2 + p.Words[k].size() + p.EditedWords[k].size();
     out.reserve(size);
+    // Whatever was written so far goes when the passage is refused.
+    const auto refuse = [&out](const QString &why) {
+        out.clear();
+        return refused(why);
+    };
 
     DocumentCodec::Writer w(out);
     w.putString(HeaderText());
@@ -162,14 +144,33 @@ CoreResult Encode(const ClozeDataClass &p, const QImage &picture, QByteArray &ou
     w.putInt16(clampInt(p.MissingWordDisplayOptions, 0, 2));
     w.putInt16(t);
     w.putInt16(r);
-    for (int64_t k = 1; k <= t; ++k)
-        w.putString(words[k]);
-    for (int64_t k = 1; k <= t; ++k)
-        w.putString(shown[k]);
+    for (const QVector<QString> *tokens : {&p.Words, &p.EditedWords}) {
+        for (int64_t k = 1; k <= t; ++k) {
+            const QString &token = tokens->at(k);
+            if (!putToken(w, token))
+                return refuse(QStringLiteral("the word \u201C%1\u201D is too long. A word can hold at "
+                                             "most %2 bytes of text; please shorten it or split it "
+                                             "with a space.")
+                                  .arg(shortForm(token))
+                                  .arg(kMaxTokenBytes));
+        }
+    }
     for (int64_t k = 1; k <= r; ++k)
         w.putFlag(p.WordStatus[k]);
     for (int64_t k = 1; k <= r; ++k)
         w.putInt16(p.WordPositions[k]);
+
+    QByteArray jpeg;
+    if (!picture.isNull()) {
+        if (!PictureFiles::FitsDocument(picture))
+            return refuse(QStringLiteral("its picture is too large (more than %1 megapixels). "
+                                         "Please choose a smaller picture.")
+                              .arg(JpegCodec::kMaxPixels / (1024 * 1024)));
+        jpeg = JpegCodec::Encode(picture);
+        if (jpeg.isEmpty() || jpeg.size() > qsizetype(INT32_MAX))
+            return refuse(QStringLiteral("its picture could not be stored. Please remove the "
+                                         "picture or choose another one."));
+    }
     if (!jpeg.isEmpty()) {
         w.putInt32(jpeg.size());
         w.putBytes(jpeg);
@@ -226,16 +227,28 @@ LoadResult Decode(const QByteArray &bytes, ClozeDataClass &passage, HeaderRule r
     tmp.WordPositions.reserve(r + 1);
     tmp.TaggedWords.reserve(r + 1);
 
-    QByteArray s;
+    // Blanks and punctuation marks, one byte each, are about half of a passage, and
+    // most shown tokens are their token again: those are decoded once and shared.
+    QString oneByte[0x80];
+    const auto token = [&oneByte](QByteArrayView bytes) {
+        if (bytes.size() != 1 || uchar(bytes.front()) >= 0x80)
+            return tokenFromBytes(bytes);
+        QString &known = oneByte[uchar(bytes.front())];
+        if (known.isNull())
+            known = QString(QLatin1Char(bytes.front()));
+        return known;
+    };
+    QVector<QByteArrayView> stored(t + 1);
     for (int64_t k = 1; k <= t; ++k) {
-        if (!in.getString(s))
+        if (!in.getString(stored[k]))
             return damaged(passage);
-        tmp.Words.append(tokenFromBytes(s));
+        tmp.Words.append(token(stored[k]));
     }
+    QByteArrayView s;
     for (int64_t k = 1; k <= t; ++k) {
         if (!in.getString(s))
             return damaged(passage);
-        tmp.EditedWords.append(tokenFromBytes(s));
+        tmp.EditedWords.append(s == stored[k] ? tmp.Words.at(k) : token(s));
     }
     int64_t selected = 0;
     for (int64_t k = 1; k <= r; ++k) {

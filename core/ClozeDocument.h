@@ -46,15 +46,18 @@ QString WrongVersionMessage(); // "This file is either not a Oblenta v3 file." .
 // truncated toward zero and kept within 0..32767; NaN or infinity gives 0).
 CoreResult Encode(const ClozeDataClass &passage, const QImage &picture, QByteArray &out);
 
-// App::SaveCloze(file) is a thin wrapper of this:
-//   result = ClozeDocument::SaveCloze(file, *Globals::ClozeData, Globals::ClipArt);
-//   Ok          -> set App::ClozeModified = false.
-//   Refused     -> show result.message with style 16; nothing was written, the old
-//                  file is untouched; ClozeModified stays set.
-//   WriteFailed -> show AppTexts::kFileSaveMsg1() with style 16 (result.message is
-//                  empty); the old file is whole; ClozeModified stays set.
-// The file is written through QSaveFile. Neither the passage nor App::ClozeFile is
-// changed.
+// Encode, then the bytes written as the whole file through FileWriting (a temporary
+// file renamed over the old one only once every byte is written):
+//   Ok          -> the file holds the document.
+//   Refused     -> result.message says why (style 16); nothing was written, the old
+//                  file is untouched.
+//   WriteFailed -> result.message is empty (the caller shows its own save-failure
+//                  text, AppTexts::kFileSaveMsg1(), style 16); the old file is whole,
+//                  a full disk included.
+// The save commands (App::SaveCloze and the first save of a file chosen in a dialog)
+// run the same two steps themselves, so that a refused passage is reported before
+// the chosen file is named, and the document takes a new name only once written.
+// Neither the passage nor App::ClozeFile is changed.
 CoreResult SaveCloze(const QString &filePath, const ClozeDataClass &passage,
                      const QImage &picture);
 

@@ -2,6 +2,26 @@
 
 #include <QStringDecoder>
 
+namespace {
+
+bool isAscii(const char *bytes, qsizetype size)
+{
+    unsigned char seen = 0;
+    for (qsizetype i = 0; i < size; ++i)
+        seen |= static_cast<unsigned char>(bytes[i]);
+    return seen < 0x80;
+}
+
+bool isAscii(QStringView text)
+{
+    char16_t seen = 0;
+    for (const QChar c : text)
+        seen |= c.unicode();
+    return seen < 0x80;
+}
+
+} // namespace
+
 namespace DocumentCodec {
 
 bool Writer::putString(const QByteArray &bytes)
@@ -11,6 +31,23 @@ bool Writer::putString(const QByteArray &bytes)
     m_out.append(char(uint8_t(bytes.size())));
     m_out.append(bytes);
     return true;
+}
+
+bool Writer::putText(QStringView text)
+{
+    // Every UTF-16 unit takes at least one byte: a longer text cannot fit.
+    if (text.size() > 255)
+        return false;
+    if (isAscii(text)) {
+        const qsizetype at = m_out.size();
+        m_out.resize(at + 1 + text.size());
+        char *out = m_out.data() + at;
+        *out++ = char(uint8_t(text.size()));
+        for (const QChar c : text)
+            *out++ = char(c.unicode());
+        return true;
+    }
+    return putString(text.toUtf8());
 }
 
 void Writer::putInt16(int64_t value)
@@ -39,15 +76,24 @@ void Writer::putBytes(const QByteArray &bytes)
     m_out.append(bytes);
 }
 
-bool Reader::getString(QByteArray &bytes)
+bool Reader::getString(QByteArrayView &bytes)
 {
     if (remaining() < 1)
         return false;
     const qsizetype n = uint8_t(m_in.at(m_pos));
     if (remaining() < 1 + n)
         return false;
-    bytes = m_in.mid(m_pos + 1, n);
+    bytes = QByteArrayView(m_in.constData() + m_pos + 1, n);
     m_pos += 1 + n;
+    return true;
+}
+
+bool Reader::getString(QByteArray &bytes)
+{
+    QByteArrayView view;
+    if (!getString(view))
+        return false;
+    bytes = view.toByteArray();
     return true;
 }
 
@@ -90,9 +136,16 @@ bool Reader::getBytes(qsizetype count, QByteArray &bytes)
     return true;
 }
 
-QString decodeText(const QByteArray &bytes)
+QString decodeText(QByteArrayView bytes)
 {
-    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    // Most stored strings are plain ASCII, which needs no checking: its bytes are
+    // the same characters in Latin-1.
+    if (isAscii(bytes.data(), bytes.size()))
+        return QString::fromLatin1(bytes);
+    // Stateless: an unfinished sequence at the end is a replacement character, not
+    // the start of bytes that never come.
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::ConvertInitialBom | QStringConverter::Flag::Stateless);
     return utf8.decode(bytes);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 
 // The byte codec of cloze documents: length-prefixed strings (one unsigned length
@@ -21,6 +23,10 @@ public:
     // Writes the length byte and the bytes; the caller guarantees at most 255 bytes.
     // Returns false (and writes nothing) for a longer string.
     bool putString(const QByteArray &bytes);
+    // Writes `text` in UTF-8 as a string field, converted straight into the output (as
+    // QString::toUtf8 converts it). Returns false, and writes nothing, when its UTF-8
+    // form is longer than 255 bytes.
+    bool putText(QStringView text);
     void putInt16(int64_t value); // stores the low 16 bits
     void putInt32(int64_t value); // stores the low 32 bits
     void putFlag(bool value);
@@ -38,6 +44,8 @@ public:
     explicit Reader(const QByteArray &in) : m_in(in) {}
 
     bool getString(QByteArray &bytes);
+    // The same without copying: `bytes` points into the input, which must outlive it.
+    bool getString(QByteArrayView &bytes);
     bool getInt16(int64_t &value); // sign-extended
     bool getInt32(int64_t &value); // sign-extended
     bool getFlag(bool &value);     // any non-zero byte reads as true
@@ -52,8 +60,9 @@ private:
 };
 
 // The text of a string field: its bytes as UTF-8, bytes that are not valid UTF-8 as
-// replacement characters. A byte-order mark at the start is part of the text
-// (QString::fromUtf8 would drop it, and a saved word would not read back the same).
-QString decodeText(const QByteArray &bytes);
+// replacement characters, an unfinished sequence at the end too. A byte-order mark at
+// the start is part of the text (QString::fromUtf8 would drop it, and a saved word
+// would not read back the same).
+QString decodeText(QByteArrayView bytes);
 
 } // namespace DocumentCodec

@@ -1,6 +1,9 @@
 // Times the passage core on large passages: tokenize, remove every 7th word, save,
 // load. Each step is timed at several sizes up to the largest passage a document can
 // hold (32767 tokens), so a step that grows faster than the passage shows at once.
+// Saving and loading are timed twice: the document codec alone (encode: passage to
+// bytes in memory; decode: bytes to passage), and the whole command with its file
+// (save: encode and the safe write, which waits for the disk; load: read and decode).
 //
 // Run by hand: bin/bench_core [repetitions]
 
@@ -40,7 +43,7 @@ QString makeText(int tokens)
 
 struct Times
 {
-    double tokenize = 1e18, nth = 1e18, save = 1e18, load = 1e18;
+    double tokenize = 1e18, nth = 1e18, encode = 1e18, save = 1e18, decode = 1e18, load = 1e18;
 };
 
 Times run(int tokens, int reps, const QString &file)
@@ -63,11 +66,30 @@ Times run(int tokens, int reps, const QString &file)
         ClozeOps::RemoveNthWord(p, 7);
         best.nth = std::min(best.nth, t.nsecsElapsed() / 1e6);
 
+        QByteArray bytes;
+        t.start();
+        const CoreResult encoded = ClozeDocument::Encode(p, QImage(), bytes);
+        best.encode = std::min(best.encode, t.nsecsElapsed() / 1e6);
+        if (!encoded.ok()) {
+            std::fprintf(stderr, "encode failed: %s\n", qPrintable(encoded.message));
+            return best;
+        }
+
         t.start();
         const CoreResult saved = ClozeDocument::SaveCloze(file, p, QImage());
         best.save = std::min(best.save, t.nsecsElapsed() / 1e6);
         if (!saved.ok()) {
             std::fprintf(stderr, "save failed: %s\n", qPrintable(saved.message));
+            return best;
+        }
+
+        ClozeDataClass decoded;
+        decoded.Reset();
+        t.start();
+        const auto fromBytes = ClozeDocument::Decode(bytes, decoded);
+        best.decode = std::min(best.decode, t.nsecsElapsed() / 1e6);
+        if (!fromBytes.ok() || decoded.TotalWordCount != tokens) {
+            std::fprintf(stderr, "decode failed\n");
             return best;
         }
 
@@ -91,11 +113,12 @@ int main(int argc, char **argv)
     const int reps = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("bench.clztext"));
-    std::printf("%8s %12s %12s %12s %12s   (best of %d, milliseconds)\n", "tokens", "tokenize",
-                "every 7th", "save", "load", reps);
+    std::printf("%8s %10s %10s %10s %10s %10s %10s   (best of %d, milliseconds)\n", "tokens", "tokenize",
+                "every 7th", "encode", "save", "decode", "load", reps);
     for (int tokens : {4096, 8192, 16384, 32767}) {
         const Times t = run(tokens, reps, file);
-        std::printf("%8d %12.3f %12.3f %12.3f %12.3f\n", tokens, t.tokenize, t.nth, t.save, t.load);
+        std::printf("%8d %10.3f %10.3f %10.3f %10.3f %10.3f %10.3f\n", tokens, t.tokenize, t.nth, t.encode,
+                    t.save, t.decode, t.load);
     }
     return 0;
 }

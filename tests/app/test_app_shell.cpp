@@ -365,10 +365,10 @@ void TestAppShell::savePromptYesWithCancelledOrFailedSaveStops()
         QVERIFY(app()->ClozeFile.isEmpty());
         QCOMPARE(label(), QStringLiteral("before"));
     } else {
-        // The chosen file was adopted although the write failed; nothing was lost.
+        // The file that was not written does not become the document's.
         QVERIFY(messageTexts().contains(App::kFileSaveMsg1()));
-        QCOMPARE(app()->ClozeFile, path(saveTo));
-        QCOMPARE(label(), QFileInfo(saveTo).fileName());
+        QVERIFY(app()->ClozeFile.isEmpty());
+        QCOMPARE(label(), QStringLiteral("before"));
     }
 }
 
@@ -503,43 +503,79 @@ void TestAppShell::saveUntitledThenSaveAgainAndSaveAs()
     QVERIFY(QFile::exists(as));
 }
 
-// A write that fails after the save dialog: the failure is reported with the
-// stop icon, the document stays modified, and the chosen file becomes the
-// document's file (label and prompts name it; the next Save tries there again).
+// A save that does not happen after the save dialog: the failure is reported with
+// the stop icon, the document stays modified and keeps its name (label and prompts
+// name the old file, or none), and the next Save asks for a file again. A passage
+// the file cannot hold is refused before "You selected:" could name the file.
 void TestAppShell::failedWriteKeepsDocumentModified_data()
 {
     QTest::addColumn<bool>("saveAs");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("messages");
-    const QString target = QStringLiteral("missing-folder/x.clztext");
-    QTest::newRow("Save, untitled")
-        << false
-        << QStringList{QStringLiteral("You selected: ") + QDir::toNativeSeparators(m_dir.filePath(target)),
+    const QString text = QStringLiteral("a b c d\n");
+    const QString missing = QStringLiteral("missing-folder/x.clztext");
+    const QString longWord = QString(300, u'w');
+    const QString refusal = QStringLiteral("The Cloze Passage was not saved: the word \u201C")
+        + QString(40, u'w') + QStringLiteral("\u2026\u201D is too long. A word can hold at most 255 bytes of "
+                                             "text; please shorten it or split it with a space.");
+    QTest::newRow("Save, untitled, write fails")
+        << false << QString() << missing << text
+        << QStringList{QStringLiteral("You selected: ") + QDir::toNativeSeparators(m_dir.filePath(missing)),
                        App::kFileSaveMsg1()};
-    QTest::newRow("Save As") << true << QStringList{App::kFileSaveMsg1()};
+    QTest::newRow("Save As, untitled, write fails") << true << QString() << missing << text
+                                                    << QStringList{App::kFileSaveMsg1()};
+    QTest::newRow("Save As, named, write fails") << true << QStringLiteral("named.clztext") << missing << text
+                                                 << QStringList{App::kFileSaveMsg1()};
+    QTest::newRow("Save, untitled, word too long")
+        << false << QString() << QStringLiteral("long.clztext") << QStringLiteral("a ") + longWord
+        << QStringList{refusal};
+    QTest::newRow("Save As, named, word too long")
+        << true << QStringLiteral("named.clztext") << QStringLiteral("long.clztext")
+        << QStringLiteral("a ") + longWord << QStringList{refusal};
 }
 
 void TestAppShell::failedWriteKeepsDocumentModified()
 {
     QFETCH(bool, saveAs);
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+    QFETCH(QString, text);
     QFETCH(QStringList, messages);
-    const QString target = path(QStringLiteral("missing-folder/x.clztext"));
-    setDocument(QStringLiteral("a b c d\n"), QString(), true);
-    win()->FileNameEditField->setText(QStringLiteral("untitled"));
-    ui->saveFiles.enqueue(target);
+    const QString file = name.isEmpty() ? QString() : path(name);
+    const QString label0 = name.isEmpty() ? QStringLiteral("untitled") : name;
+    setDocument(text, file, true);
+    win()->FileNameEditField->setText(label0);
+    ui->saveFiles.enqueue(path(target));
     QVERIFY(!(saveAs ? app()->SaveClozeFileAs() : app()->SaveClozeFile()));
     QCOMPARE(messageTexts(), messages);
     QCOMPARE(ui->messages.last().styleCode, 16);
     QVERIFY(app()->ClozeModified);
-    QCOMPARE(app()->ClozeFile, target);
-    QCOMPARE(label(), QStringLiteral("x.clztext"));
-    QVERIFY(!QFile::exists(target));
+    QCOMPARE(app()->ClozeFile, file);
+    QCOMPARE(label(), label0);
+    QVERIFY(!QFile::exists(path(target)));
+    app()->EnableMenuItems();
+    QVERIFY(bar()->FileSaveCloze()->isEnabled());
+    QVERIFY(win()->Toolbar12->TBSave->isEnabled());
+    // The folder chosen is where the next dialog starts, as after any choice.
+    QCOMPARE(Globals::lastdir, QFileInfo(path(target)).absolutePath());
 
-    // The next Save goes to that file without a dialog, and fails the same way.
+    // The quit question names the document as before.
     ui->messages.clear();
-    QVERIFY(!app()->SaveClozeFile());
-    QCOMPARE(ui->saveTitles.size(), 1);
-    QCOMPARE(messageTexts(), QStringList{App::kFileSaveMsg1()});
-    QVERIFY(app()->ClozeModified);
+    ui->answers.enqueue(UiServices::Cancel);
+    win()->close();
+    QVERIFY(win()->isVisible());
+    QCOMPARE(messageTexts(), QStringList{name.isEmpty() ? QStringLiteral("Save this Cloze first ?")
+                                                        : QStringLiteral("Save file ") + name + QStringLiteral(" first ?")});
+
+    if (name.isEmpty()) {
+        // The next Save asks for a file again.
+        ui->messages.clear();
+        QVERIFY(!app()->SaveClozeFile());
+        QCOMPARE(ui->saveTitles.size(), 2);
+        QVERIFY(ui->messages.isEmpty());
+    }
 }
 
 void TestAppShell::openDocumentEvent()

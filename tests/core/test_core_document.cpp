@@ -4,6 +4,9 @@
 #include "core/DocumentCodec.h"
 #include "core/JpegCodec.h"
 #include "core/Tokenizer.h"
+#include "core/WordListFiles.h"
+
+#include "SmallDisk.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -57,6 +60,26 @@ QByteArray encode(const ClozeDataClass &p, const QImage &picture = QImage())
     if (!r.ok())
         qWarning() << r.message;
     return out;
+}
+
+// A passage whose document takes at least `bytes` bytes.
+ClozeDataClass passageOfAbout(qsizetype bytes, const QString &word)
+{
+    QString text;
+    ClozeDataClass p;
+    do {
+        text += word + QStringLiteral(" ");
+        p.Reset();
+        Tokenizer::ParseText(p, text.repeated(8));
+        ClozeOps::RemoveNthWord(p, 3);
+    } while (encode(p).size() < bytes);
+    return p;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
 }
 
 QImage smallPicture(bool withAlpha = false)
@@ -211,6 +234,94 @@ private slots:
         ClozeDataClass back;
         QVERIFY(ClozeDocument::Decode(encode(p), back).ok());
         comparePassages(back, p);
+    }
+
+    // Stored strings are UTF-8. Bytes that are not, an unfinished sequence at the
+    // very end included, read as replacement characters; byte-order marks at the
+    // start stay part of the word. Document tokens and word-list records read alike.
+    void storedStringsDecode_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QByteArray("cat") << QStringLiteral("cat");
+        QTest::newRow("empty") << QByteArray() << QString();
+        QTest::newRow("accented") << QByteArray("caf\xC3\xA9") << QStringLiteral("caf\u00E9");
+        QTest::newRow("unfinished at the end") << QByteArray("caf\xE9") << QStringLiteral("caf\uFFFD");
+        QTest::newRow("unfinished alone") << QByteArray("\xE9") << QStringLiteral("\uFFFD");
+        QTest::newRow("cut four-byte sequence, one per byte")
+            << QByteArray("ok\xF0\x9F\x98") << QStringLiteral("ok\uFFFD\uFFFD\uFFFD");
+        QTest::newRow("invalid inside") << QByteArray("\xFFx") << QStringLiteral("\uFFFDx");
+        QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFtwo") << QStringLiteral("\uFEFFtwo");
+        QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx")
+                                              << QStringLiteral("\uFEFF\uFEFFx");
+        QTest::newRow("byte-order mark alone") << QByteArray("\xEF\xBB\xBF") << QStringLiteral("\uFEFF");
+        QTest::newRow("marker with more") << QByteArray("^^^") << QStringLiteral("^^^");
+        QTest::newRow("marker's first half") << QByteArray("^") << QStringLiteral("^");
+    }
+    void storedStringsDecode()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(DocumentCodec::decodeText(bytes), text);
+
+        RawDoc doc;
+        doc.words[0] = bytes;
+        doc.shown[0] = bytes;
+        ClozeDataClass p;
+        QVERIFY(ClozeDocument::Decode(doc.bytes(), p).ok());
+        QCOMPARE(p.Words[1], text);
+        QCOMPARE(p.EditedWords[1], text);
+        QCOMPARE(p.TaggedWords[1], text);
+        QCOMPARE(p.Words[2], QStringLiteral(" "));
+
+        QByteArray list;
+        list += char(bytes.size());
+        list += bytes;
+        list += QByteArray("\x01z");
+        const WordListFiles::ReadResult read = WordListFiles::DecodeList(list);
+        QVERIFY(read.ok());
+        QCOMPARE(read.words, (QStringList{text, QStringLiteral("z")}));
+    }
+
+    // The writer stores each token as its UTF-8 form (a line break as the marker):
+    // every kind of text gives the same bytes as converting it on its own.
+    void tokensStoredAsTheirUtf8()
+    {
+        const QStringList tokens{QStringLiteral("plain"), QStringLiteral("\n"), QStringLiteral("\u00FCber"),
+                                 QStringLiteral("\uFEFFbom"), QStringLiteral("\U0001F600"),
+                                 QString(1, QChar(0xD800)) + QStringLiteral("lone"), QStringLiteral("end")
+                                     + QChar(0xDC00),
+                                 QString(), QString(255, u'a'), QString(85, QChar(0x20AC)),
+                                 QString(127, QChar(0xE9)) + QStringLiteral("x")};
+        ClozeDataClass p;
+        p.Reset();
+        RawDoc doc;
+        doc.t = tokens.size();
+        doc.r = 0;
+        doc.words.clear();
+        doc.shown.clear();
+        doc.flags.clear();
+        doc.positions.clear();
+        for (const QString &token : tokens) {
+            p.Words.append(token);
+            p.EditedWords.append(token + QStringLiteral("!"));
+            const QByteArray stored = token == QStringLiteral("\n") ? QByteArray("^^") : token.toUtf8();
+            QVERIFY(stored.size() <= 255);
+            doc.words.append(stored);
+            doc.shown.append((token + QStringLiteral("!")).toUtf8());
+        }
+        // The shown token of the longest ones no longer fits: shorten them again.
+        for (int k = 0; k < tokens.size(); ++k) {
+            if (doc.shown[k].size() > 255) {
+                p.EditedWords[k + 1] = QStringLiteral("{1}");
+                doc.shown[k] = "{1}";
+            }
+        }
+        p.TotalWordCount = tokens.size();
+        doc.options[0] = p.Randomize;
+        doc.options[1] = int64_t(p.DummyWordCount);
+        doc.options[2] = p.MissingWordDisplayOptions;
+        QCOMPARE(encode(p).toHex(), doc.bytes().toHex());
     }
 
     void roundTripWithPictureThroughFiles()
@@ -572,6 +683,7 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("mustMention");
         QTest::newRow("long word") << 0 << QStringLiteral("AAAAAAAAAA");
+        QTest::newRow("long word of fewer characters") << 5 << QStringLiteral("\u00E9\u00E9\u00E9\u00E9");
         QTest::newRow("long shown token") << 1 << QStringLiteral("Zzzzzzzzzz");
         QTest::newRow("too many tokens") << 2 << QStringLiteral("32767");
         QTest::newRow("counts disagree with arrays") << 3 << QString();
@@ -592,6 +704,9 @@ private slots:
         } else if (kind == 3) {
             Tokenizer::ParseText(p, QStringLiteral("x y"));
             p.TotalWordCount = 10;
+        } else if (kind == 5) {
+            // 129 characters, 256 bytes.
+            Tokenizer::ParseText(p, QStringLiteral("x ") + QString(127, QChar(0xE9)) + QStringLiteral("AA"));
         } else {
             // A file the reader would refuse is never written.
             Tokenizer::ParseText(p, QStringLiteral("x y"));
@@ -632,6 +747,41 @@ private slots:
         QVERIFY(r.message.isEmpty());
         const CoreResult r2 = ClozeDocument::SaveCloze(dir.path(), p, QImage());
         QCOMPARE(r2.status, CoreResult::WriteFailed);
+    }
+
+    // A full disk: the write fails part way or at once; the old document keeps every
+    // byte, the failure is reported, and no temporary file is left behind. Runs on a
+    // small file system of its own, filled up first.
+    void fullDiskKeepsOldDocument_data()
+    {
+        QTest::addColumn<qint64>("free");
+        QTest::addColumn<qsizetype>("newSize");
+        QTest::newRow("8 KiB free, 12 KB document") << qint64(8 * 1024) << qsizetype(12 * 1000);
+        QTest::newRow("no room, 7.5 KB document") << qint64(0) << qsizetype(7500);
+        QTest::newRow("4 KiB free, 40 KB document") << qint64(4 * 1024) << qsizetype(40 * 1000);
+    }
+    void fullDiskKeepsOldDocument()
+    {
+        QFETCH(qint64, free);
+        QFETCH(qsizetype, newSize);
+        SmallDisk disk(128 * 1024);
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.why()));
+        const QString file = disk.filePath(QStringLiteral("story.clztext"));
+        QVERIFY(ClozeDocument::SaveCloze(file, passageOfAbout(7000, QStringLiteral("old")), QImage()).ok());
+        const QByteArray before = readAll(file);
+        QVERIFY(before.size() >= 7000);
+        const ClozeDataClass p = passageOfAbout(newSize, QStringLiteral("porridge"));
+        QVERIFY(encode(p).size() > free);
+
+        QVERIFY(disk.fill(free));
+        const CoreResult r = ClozeDocument::SaveCloze(file, p, QImage());
+        QCOMPARE(r.status, CoreResult::WriteFailed);
+        QCOMPARE(r.styleCode, 16);
+        QCOMPARE(readAll(file), before);
+        QCOMPARE(disk.entries(), QStringList{QStringLiteral("story.clztext")});
+        ClozeDataClass back;
+        QVERIFY(ClozeDocument::LoadCloze(file, back).ok());
     }
 
     void fileLargerThanAnyDocumentIsNotRead()
