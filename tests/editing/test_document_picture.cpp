@@ -1,6 +1,9 @@
 // The document picture is saved in the document: every kind of change to it marks
 // the document modified, and quitting then asks the save question. Attempts that
-// change nothing leave the document as it was. Headless, scripted services.
+// change nothing leave the document as it was. Every route by which a picture file
+// reaches the document takes a phone's large photo, and refuses a file it cannot use
+// with a message that says why; the picture browser takes a picture from any folder,
+// which then prints. Headless, scripted services.
 
 #include "EditingFixture.h"
 
