@@ -47,23 +47,27 @@ QString FindLocale()
     return FindLocaleOf(UiServices::current().localeName());
 }
 
-void Loadgraphic()
+bool Loadgraphic()
 {
     const QString filter = FileTypes::DialogFilter(FileTypes::Join(FileTypes::ImageJpeg(), FileTypes::Png()));
+    QWidget *parent = QApplication::activeWindow();
     const QString file = UiServices::current().openFile(
-        QApplication::activeWindow(), QStringLiteral("Open Graphic File"),
+        parent, QStringLiteral("Open Graphic File"),
         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), filter);
     if (file.isEmpty())
-        return;
+        return false;
     // Read with a size limit: a hostile file must not exhaust memory.
-    const QImage picture = PictureFiles::Read(file);
-    if (picture.isNull())
-        return;
-    ClipArt = picture;
-    Printing::LeftImage = picture;
+    const PictureFiles::ReadResult read = PictureFiles::Read(file);
+    if (!read.ok()) {
+        UiServices::current().message(parent, read.message, PictureFiles::kRefusalStyle);
+        return false;
+    }
+    ClipArt = read.picture;
+    Printing::LeftImage = ClipArt;
     if (MainWindow::exists())
         MainWindow::instance()->SetGraphicButton(true);
     DocumentPicture::Changed();
+    return true;
 }
 
 QString DialogStartFolder()

@@ -22,8 +22,10 @@ QString FindLocaleOf(const QString &identifier);
 // The picture chooser: a chosen JPEG or PNG picture becomes the document picture
 // and the left worksheet picture, and the main toolbar's picture button reads
 // "Show Image" and is enabled; the document is marked modified, since the picture is
-// saved in it. A cancelled dialog or an unreadable file changes nothing.
-void Loadgraphic();
+// saved in it. A cancelled dialog changes nothing; a file that gives no picture
+// changes nothing either and is reported with the reason. True when a picture was
+// taken, so the caller can show it.
+bool Loadgraphic();
 
 // The folder a file dialog of the File menu opens in: the folder of the last file
 // chosen, else the user's documents folder.

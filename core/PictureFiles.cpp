@@ -2,6 +2,7 @@
 
 #include "core/JpegCodec.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
 #include <QImageReader>
@@ -10,39 +11,115 @@ namespace PictureFiles {
 
 namespace {
 
-// byteCount: the size of the file or of the bytes in memory.
-QImage readChecked(QImageReader &reader, qint64 byteCount)
+// The most memory a pixel takes once Qt has decoded it: four 16-bit channels, as a
+// PNG of 16 bits a channel is decoded.
+constexpr qint64 kMaxBytesPerPixel = 8;
+
+QString megapixelLimit()
 {
+    return QString::number(JpegCodec::kMaxPixels / (1024 * 1024));
+}
+
+} // namespace
+
+ReadResult Refused(Refusal why, const QString &name)
+{
+    ReadResult result;
+    result.refusal = why;
+    const QString quoted = QStringLiteral("\u201C%1\u201D").arg(name);
+    switch (why) {
+    case Refusal::Unreadable:
+        result.message = name.isEmpty() ? QStringLiteral("The picture could not be read.")
+                                        : QStringLiteral("The file %1 could not be opened. It may have been moved "
+                                                         "or deleted, or you may not be allowed to read it.")
+                                              .arg(quoted);
+        break;
+    case Refusal::NotAPicture:
+        result.message = (name.isEmpty() ? QStringLiteral("This is not a picture that Oblenta can use.")
+                                         : QStringLiteral("The file %1 is not a picture that Oblenta can use.")
+                                               .arg(quoted))
+            + QStringLiteral(" Please choose a JPEG or PNG picture.");
+        break;
+    case Refusal::Damaged:
+        result.message = (name.isEmpty() ? QStringLiteral("The picture cannot be read:")
+                                         : QStringLiteral("The picture %1 cannot be read:").arg(quoted))
+            + QStringLiteral(" the file is damaged or incomplete. Please choose another picture.");
+        break;
+    case Refusal::TooLarge:
+        result.message = name.isEmpty() ? TooLargeMessage()
+                                        : QStringLiteral("The picture %1 is too large (more than %2 megapixels). "
+                                                         "Please choose a smaller picture.")
+                                              .arg(quoted, megapixelLimit());
+        break;
+    case Refusal::None:
+        break;
+    }
+    return result;
+}
+
+namespace {
+
+// byteCount: the size of the file or of the bytes in memory.
+ReadResult readChecked(QImageReader &reader, qint64 byteCount, const QString &name)
+{
+    AllowDocumentSizedPictures();
     reader.setAutoTransform(true);
+    if (reader.format().isEmpty()) {
+        const bool deviceFailed = reader.error() == QImageReader::DeviceError
+            || reader.error() == QImageReader::FileNotFoundError;
+        return Refused(deviceFailed ? Refusal::Unreadable : Refusal::NotAPicture, name);
+    }
+    // A known format whose header gives no size is broken or cut short.
     const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return Refused(Refusal::Damaged, name);
     const qint64 pixels = qint64(size.width()) * size.height();
-    if (!size.isValid() || pixels > JpegCodec::kMaxPixels)
-        return QImage();
+    if (pixels > JpegCodec::kMaxPixels)
+        return Refused(Refusal::TooLarge, name);
     // A JPEG file that is cut short or damaged is decoded to its full declared size,
     // the missing part made up: its declared size must be one that its bytes can hold,
     // as for the document picture, or a small file could take seconds and a hundred
     // megabytes.
     if (reader.format() == "jpeg" && pixels > byteCount * JpegCodec::kMaxPixelsPerByte)
-        return QImage();
-    return reader.read();
+        return Refused(Refusal::Damaged, name);
+    ReadResult result;
+    result.picture = reader.read();
+    if (result.picture.isNull())
+        return Refused(reader.error() == QImageReader::DeviceError ? Refusal::Unreadable : Refusal::Damaged, name);
+    return result;
 }
 
 } // namespace
 
-QImage Read(const QString &path)
+ReadResult Read(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
-        return QImage();
-    QImageReader reader(path);
-    return readChecked(reader, QFileInfo(path).size());
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!info.exists())
+        return Refused(Refusal::Unreadable, name);
+    if (!info.isFile())
+        return Refused(Refusal::NotAPicture, name);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Refused(Refusal::Unreadable, name);
+    QImageReader reader(&file);
+    return readChecked(reader, file.size(), name);
 }
 
-QImage Read(QIODevice *device)
+ReadResult Read(QIODevice *device)
 {
-    if (!device)
-        return QImage();
+    if (!device || !device->isReadable())
+        return Refused(Refusal::Unreadable, QString());
     QImageReader reader(device);
-    return readChecked(reader, device->size());
+    return readChecked(reader, device->size(), QString());
+}
+
+void AllowDocumentSizedPictures()
+{
+    const int needed = int(JpegCodec::kMaxPixels * kMaxBytesPerPixel / (1024 * 1024));
+    const int current = QImageReader::allocationLimit(); // 0: no limit at all
+    if (current != 0 && current < needed)
+        QImageReader::setAllocationLimit(needed);
 }
 
 bool FitsDocument(const QImage &picture)
@@ -53,7 +130,7 @@ bool FitsDocument(const QImage &picture)
 QString TooLargeMessage()
 {
     return QStringLiteral("The picture is too large (more than %1 megapixels). Please choose a smaller picture.")
-        .arg(JpegCodec::kMaxPixels / (1024 * 1024));
+        .arg(megapixelLimit());
 }
 
 } // namespace PictureFiles

@@ -8,17 +8,47 @@ class QIODevice;
 // Picture files (JPEG, PNG) chosen in a dialog or dropped on a window.
 namespace PictureFiles {
 
+// Why a picture file gave no picture.
+enum class Refusal {
+    None,        // the picture was read
+    Unreadable,  // missing, or the file could not be opened
+    NotAPicture, // not a picture format the program reads, or not a regular file
+    Damaged,     // a picture format, but its contents are broken or cut short
+    TooLarge     // more pixels than a document can hold (JpegCodec::kMaxPixels)
+};
+
+struct ReadResult
+{
+    QImage picture;                    // null unless the picture was read
+    Refusal refusal = Refusal::None;
+    QString message;                   // for the user when refused: names the file and says why
+    bool ok() const { return refusal == Refusal::None; }
+};
+
+// The message style of a refusal (the caution icon).
+constexpr int kRefusalStyle = 48;
+
+// A refusal with its message, which names the file by `fileName`; without a name it
+// speaks of the picture (for picture data, say).
+ReadResult Refused(Refusal why, const QString &fileName = QString());
+
 // Reads the picture for use as the document picture. Only a regular file is read (a
 // named pipe or device would block or never end), and a picture larger than the
 // document can hold (JpegCodec::kMaxPixels) is refused before it is decoded, as is a
 // JPEG file that declares more picture than its bytes can hold
-// (JpegCodec::kMaxPixelsPerByte). Returns a null image when there is no usable
-// picture.
-QImage Read(const QString &path);
+// (JpegCodec::kMaxPixelsPerByte). Every picture within those limits is decoded,
+// whatever memory Qt's readers would allow by default.
+ReadResult Read(const QString &path);
 
 // The same reading from an open device, for picture bytes already in memory: the
-// size is checked before decoding, the format is told from the bytes.
-QImage Read(QIODevice *device);
+// size is checked before decoding, the format is told from the bytes. A refusal's
+// message speaks of "the picture".
+ReadResult Read(QIODevice *device);
+
+// Lets Qt's picture readers (files, and picture data dragged in from other programs)
+// allocate what a picture of the document's largest size needs once decoded. Qt's own
+// limit (128 MB) stops at about 32 megapixels, below the photos of many phones.
+void AllowDocumentSizedPictures();
 
 // True when a picture (a dropped one, say) is no larger than a document can hold
 // (JpegCodec::kMaxPixels), so saving the document cannot fail on it.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/PictureFiles.h"
+
 #include <QMimeData>
 #include <functional>
 #include <memory>
@@ -22,5 +24,14 @@ void TakeAfterDrag(QObject *context, const QMimeData *data, std::function<void(c
 
 // The first item of a drop as a local file, or empty.
 QString FirstLocalFile(const QMimeData *data);
+
+// True when the drop carries picture data that gives a picture.
+bool CarriesPicture(const QMimeData *data);
+
+// The picture a drop offers: its picture data when that gives a picture (refused when
+// larger than a document holds), else its first file read as a picture file, else
+// picture data that gives none (refused). Each refusal carries the message that says
+// why. A drop that offers no picture at all gives a null picture and no refusal.
+PictureFiles::ReadResult ReadPicture(const QMimeData *data);
 
 } // namespace DeferredDrop

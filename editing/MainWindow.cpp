@@ -780,38 +780,29 @@ void MainWindow::TakeDroppedPicture(const QImage &picture)
 
 bool MainWindow::Event_DropObject(const QMimeData *data)
 {
-    if (data && data->hasImage()) {
-        const QImage picture = qvariant_cast<QImage>(data->imageData());
-        if (!picture.isNull()) {
-            // A picture the document could not save is refused now, not at saving.
-            if (!PictureFiles::FitsDocument(picture)) {
-                UiServices::current().message(this, PictureFiles::TooLargeMessage(), 48);
-                return false;
-            }
-            TakeDroppedPicture(picture);
-            return true;
-        }
-    }
     const QString file = DeferredDrop::FirstLocalFile(data);
-    if (!file.isEmpty()) {
-        if (IsClozeExtension(NameExtension(file))) {
-            App *app = App::instance();
-            if (!app || !Globals::ClozeData)
-                return false;
-            // Exactly as a document handed over by the desktop: the save question
-            // first, and only a document the reader accepted becomes the current file.
-            app->Event_OpenDocument(file);
-            Canvas1->update();
-            return app->ClozeFile == file;
-        }
-        const QImage picture = PictureFiles::Read(file);
-        if (picture.isNull())
-            return false; // nothing changes, no message
-        TakeDroppedPicture(picture);
-        return true;
+    if (!DeferredDrop::CarriesPicture(data) && !file.isEmpty() && IsClozeExtension(NameExtension(file))) {
+        App *app = App::instance();
+        if (!app || !Globals::ClozeData)
+            return false;
+        // Exactly as a document handed over by the desktop: the save question
+        // first, and only a document the reader accepted becomes the current file.
+        app->Event_OpenDocument(file);
+        Canvas1->update();
+        return app->ClozeFile == file;
     }
-    Canvas1->update();
-    return false;
+    const PictureFiles::ReadResult read = DeferredDrop::ReadPicture(data);
+    if (!read.ok()) {
+        // Nothing changes, and the user learns why.
+        UiServices::current().message(this, read.message, PictureFiles::kRefusalStyle);
+        return false;
+    }
+    if (read.picture.isNull()) {
+        Canvas1->update();
+        return false;
+    }
+    TakeDroppedPicture(read.picture);
+    return true;
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)
@@ -841,7 +832,10 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 PictureBrowser *MainWindow::Browser()
 {
-    if (!m_browser)
+    if (!m_browser) {
         m_browser = new PictureBrowser(this);
+        // A picture from the chooser is shown at once.
+        connect(m_browser, &PictureBrowser::PictureChosen, this, &MainWindow::Canvas1_Paint);
+    }
     return m_browser;
 }

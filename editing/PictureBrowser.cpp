@@ -2,8 +2,10 @@
 
 #include "app/GlobalsUi.h"
 #include "core/JpegCodec.h"
+#include "core/PictureFiles.h"
 #include "editing/MainWindow.h"
 
+#include <QBoxLayout>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -15,11 +17,11 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -34,6 +36,8 @@ const QStringList &PictureFilters()
 QIcon MakeThumbnail(const QString &file)
 {
     const int side = PictureThumbnailModel::kThumbnailSize;
+    // Some pictures are decoded whole before they are scaled.
+    PictureFiles::AllowDocumentSizedPictures();
     QImageReader reader(file);
     reader.setAutoTransform(true);
     QSize size = reader.size();
@@ -217,10 +221,17 @@ PictureBrowser::PictureBrowser(QWidget *parent, bool windowsMenuEntry)
     m_status = new QLabel(this);
     m_status->setTextFormat(Qt::PlainText);
     m_status->setWordWrap(true);
+    m_openFile = new QPushButton(QStringLiteral("Open Picture File\u2026"), this);
+    m_openFile->setToolTip(QStringLiteral("Use a JPEG or PNG picture from any folder or drive"));
+    m_openFile->setAutoDefault(false);
+    connect(m_openFile, &QPushButton::clicked, this, &PictureBrowser::ChoosePicture);
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(m_status, 1);
+    bottom->addWidget(m_openFile, 0, Qt::AlignTop);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_view, 1);
-    layout->addWidget(m_status);
+    layout->addLayout(bottom);
     connect(m_view, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex &index) { UsePicture(index.row()); });
     m_folder = defaultFolder();
@@ -291,4 +302,10 @@ void PictureBrowser::UsePicture(int row)
         m_use(&data);
     else
         MainWindow::instance()->Event_DropObject(&data);
+}
+
+void PictureBrowser::ChoosePicture()
+{
+    if (Globals::Loadgraphic())
+        emit PictureChosen();
 }

@@ -12,6 +12,7 @@
 class QLabel;
 class QMimeData;
 class QListView;
+class QPushButton;
 class QTimer;
 
 // Thumbnails of the picture files (JPEG, PNG) of one folder and its sub-folders.
@@ -55,10 +56,11 @@ private:
 
 // The floating picture browser over the user's Pictures folder, shown and hidden by
 // the Photos buttons of the main window and of the layout editor. Drag a thumbnail onto
-// the window, or double-click it, to make the picture the document picture. While it
-// is shown it has an entry in the Window menu, unless it belongs to a modal window
-// (the layout editor): the Window menu cannot be reached then, and the browser closes
-// with its window.
+// the window, or double-click it, to make the picture the document picture; its Open
+// Picture File button takes a picture from any other folder through the picture
+// chooser. While it is shown it has an entry in the Window menu, unless it belongs to
+// a modal window (the layout editor): the Window menu cannot be reached then, and the
+// browser closes with its window.
 class PictureBrowser : public QWidget
 {
     Q_OBJECT
@@ -81,6 +83,15 @@ public:
     void UsePicture(int row);
     void SetUseHandler(std::function<void(const QMimeData *)> handler) { m_use = std::move(handler); }
 
+    // What the Open Picture File button does: the picture chooser, for a picture in
+    // any folder (Downloads, a USB stick). A picture it takes is announced by
+    // PictureChosen, so the window that owns the browser can show it.
+    void ChoosePicture();
+    QPushButton *OpenFileButton() const { return m_openFile; }
+
+signals:
+    void PictureChosen();
+
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
@@ -93,5 +104,6 @@ private:
     PictureThumbnailModel *m_model = nullptr;
     QListView *m_view = nullptr;
     QLabel *m_status = nullptr;
+    QPushButton *m_openFile = nullptr;
     QString m_folder;
 };

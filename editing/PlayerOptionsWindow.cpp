@@ -242,30 +242,15 @@ bool PlayerOptionsWindow::eventFilter(QObject *watched, QEvent *event)
 
 bool PlayerOptionsWindow::Canvas1_DropObject(const QMimeData *data)
 {
-    bool taken = false;
-    if (data && data->hasImage()) {
-        const QImage picture = qvariant_cast<QImage>(data->imageData());
-        if (!picture.isNull() && PictureFiles::FitsDocument(picture)) {
-            Temppic = picture;
-            taken = true;
-        } else {
-            UiServices::current().message(this, PictureFiles::TooLargeMessage(), 48);
-        }
-    } else if (const QString file = DeferredDrop::FirstLocalFile(data); !file.isEmpty()) {
-        // One reader for every picture file: regular files only, size checked first.
-        const QImage picture = PictureFiles::Read(file);
-        if (!picture.isNull()) {
-            Temppic = picture;
-            taken = true;
-        } else {
-            // The well keeps its picture, so Apply cannot lose the document's picture
-            // to a failed drop.
-            UiServices::current().message(this,
-                QStringLiteral("The file \"") + QFileInfo(file).fileName()
-                    + QStringLiteral("\" could not be read as a JPEG or PNG picture."),
-                48);
-        }
-    }
+    // One reader for every picture file: regular files only, size checked first.
+    const PictureFiles::ReadResult read = DeferredDrop::ReadPicture(data);
+    const bool taken = !read.picture.isNull();
+    if (taken)
+        Temppic = read.picture;
+    else if (!read.ok())
+        // The well keeps its picture, so Apply cannot lose the document's picture to a
+        // failed drop.
+        UiServices::current().message(this, read.message, PictureFiles::kRefusalStyle);
     Canvas1->update();
     return taken;
 }

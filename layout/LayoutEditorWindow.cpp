@@ -788,6 +788,13 @@ void LayoutEditorWindow::RunPhotos()
         // its browser adds no entry there (the main window's browser has the one).
         m_browser = new PictureBrowser(this, /*windowsMenuEntry=*/false);
         m_browser->SetUseHandler([this](const QMimeData *data) { Event_DropObject(data); });
+        // A picture from the chooser is shown at once, here and in the main window
+        // behind the editor.
+        connect(m_browser, &PictureBrowser::PictureChosen, this, [this] {
+            Canvas1->update();
+            if (MainWindow::exists())
+                MainWindow::instance()->Canvas1_Paint();
+        });
         // Over the sample page, clear of the picture well that its pictures go to.
         m_browser->move(SampleCanvas->mapToGlobal(QPoint(24, 24)));
     }
@@ -850,37 +857,16 @@ void LayoutEditorWindow::RunInfo()
 
 bool LayoutEditorWindow::TakeDroppedPicture(const QMimeData *data, bool updateMainWindow)
 {
-    QImage picture;
-    bool offered = false;
-    if (data && data->hasImage()) {
-        offered = true;
-        picture = qvariant_cast<QImage>(data->imageData());
-        // A picture the document could not save is refused now, not at saving.
-        if (!picture.isNull() && !PictureFiles::FitsDocument(picture)) {
-            UiServices::current().message(this, PictureFiles::TooLargeMessage(), 48);
-            Canvas1->update();
-            return false;
-        }
-    }
-    if (picture.isNull()) {
-        const QString file = DeferredDrop::FirstLocalFile(data);
-        if (!file.isEmpty()) {
-            offered = true;
-            picture = PictureFiles::Read(file);
-        }
-    }
-    if (picture.isNull()) {
-        // The old picture stays; a file that was offered and could not be read says so.
-        if (offered)
-            UiServices::current().message(
-                this, QStringLiteral("This is not a picture that Oblenta can read (JPEG or PNG). "
-                                     "The picture was not changed."),
-                48);
+    const PictureFiles::ReadResult read = DeferredDrop::ReadPicture(data);
+    // The old picture stays; a picture that was offered and refused says why.
+    if (!read.ok())
+        UiServices::current().message(this, read.message, PictureFiles::kRefusalStyle);
+    if (read.picture.isNull()) {
         Canvas1->update();
         return false;
     }
 
-    Globals::ClipArt = picture;
+    Globals::ClipArt = read.picture;
     Printing::LeftImage = Globals::ClipArt;
     Printing::RightImage = Globals::ClipArt;
     if (updateMainWindow) {

@@ -76,6 +76,38 @@ class TestCorePictures : public QObject
 {
     Q_OBJECT
 private slots:
+    // Photos up to the size a document holds load whole: a phone's 49 megapixels in
+    // colour (four bytes a pixel once decoded) and a deep-colour PNG (16 bits a channel,
+    // eight bytes a pixel), both more than Qt decodes with its own allocation limit.
+    void readsLargePhotos_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("imageFormat");
+        QTest::newRow("49 megapixel JPEG") << "JPEG" << QSize(7000, 7000) << int(QImage::Format_RGB888);
+        QTest::newRow("49 megapixel PNG") << "PNG" << QSize(7000, 7000) << int(QImage::Format_RGB888);
+        QTest::newRow("18 megapixel PNG, 16 bits a channel") << "PNG" << QSize(4500, 4000)
+                                                             << int(QImage::Format_RGBX64);
+    }
+    void readsLargePhotos()
+    {
+        QFETCH(QString, format);
+        QFETCH(QSize, size);
+        QFETCH(int, imageFormat);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("photo.") + format.toLower());
+        {
+            QImage photo(size, QImage::Format(imageFormat));
+            photo.fill(QColor(200, 120, 40));
+            QVERIFY(photo.save(path, qPrintable(format)));
+        }
+        const PictureFiles::ReadResult read = PictureFiles::Read(path);
+        QVERIFY2(read.ok(), qPrintable(read.message));
+        QCOMPARE(read.picture.size(), size);
+        // JPEG may shift a colour by a step or two.
+        QVERIFY(qAbs(read.picture.pixelColor(size.width() / 2, size.height() / 2).red() - 200) <= 2);
+    }
+
     void readsAPictureFile()
     {
         QTemporaryDir dir;
@@ -83,24 +115,33 @@ private slots:
         QImage picture(40, 30, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
         QVERIFY(picture.save(file));
-        const QImage read = PictureFiles::Read(file);
-        QCOMPARE(read.size(), QSize(40, 30));
+        const PictureFiles::ReadResult read = PictureFiles::Read(file);
+        QVERIFY(read.ok());
+        QVERIFY(read.message.isEmpty());
+        QCOMPARE(read.picture.size(), QSize(40, 30));
     }
 
+    // A refusal says why, naming the file.
     void refusesWhatIsNoUsablePicture_data()
     {
+        using R = PictureFiles::Refusal;
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << "missing";
-        QTest::newRow("folder") << "folder";
-        QTest::newRow("named pipe") << "fifo";
-        QTest::newRow("not a picture") << "text";
-        QTest::newRow("larger than a document holds") << "huge";
-        QTest::newRow("JPEG declaring more than its bytes hold") << "short jpeg";
+        QTest::addColumn<int>("refusal");
+        QTest::newRow("missing") << "missing" << int(R::Unreadable);
+        QTest::newRow("folder") << "folder" << int(R::NotAPicture);
+        QTest::newRow("named pipe") << "fifo" << int(R::NotAPicture);
+        QTest::newRow("not a picture") << "text" << int(R::NotAPicture);
+        QTest::newRow("empty file") << "empty" << int(R::NotAPicture);
+        QTest::newRow("PNG cut short") << "short png" << int(R::Damaged);
+        QTest::newRow("PNG cut inside its header") << "png header cut" << int(R::Damaged);
+        QTest::newRow("larger than a document holds") << "huge" << int(R::TooLarge);
+        QTest::newRow("JPEG declaring more than its bytes hold") << "short jpeg" << int(R::Damaged);
     }
 
     void refusesWhatIsNoUsablePicture()
     {
         QFETCH(QString, kind);
+        QFETCH(int, refusal);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("picture.png"));
         if (kind == QLatin1String("folder")) {
@@ -108,16 +149,31 @@ private slots:
         } else if (kind == QLatin1String("fifo")) {
             QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         } else if (kind != QLatin1String("missing")) {
+            QByteArray png;
+            {
+                QImage picture(300, 200, QImage::Format_RGB32);
+                picture.fill(Qt::darkGreen);
+                QBuffer out(&png);
+                QVERIFY(out.open(QIODevice::WriteOnly) && picture.save(&out, "PNG"));
+            }
             QFile f(path);
             QVERIFY(f.open(QIODevice::WriteOnly));
             if (kind == QLatin1String("huge"))
                 f.write(pngHeader(30000, 30000));
             else if (kind == QLatin1String("short jpeg"))
                 f.write(shortJpegDeclaringLargePicture());
-            else
+            else if (kind == QLatin1String("short png"))
+                f.write(png.left(png.size() / 2));
+            else if (kind == QLatin1String("png header cut"))
+                f.write(png.left(20));
+            else if (kind == QLatin1String("text"))
                 f.write("no picture here");
         }
-        QVERIFY(PictureFiles::Read(path).isNull());
+        const PictureFiles::ReadResult read = PictureFiles::Read(path);
+        QVERIFY(read.picture.isNull());
+        QCOMPARE(int(read.refusal), refusal);
+        QVERIFY(!read.ok());
+        QVERIFY2(read.message.contains(QStringLiteral("\u201Cpicture.png\u201D")), qPrintable(read.message));
     }
 
     // Bytes in memory are read the same way, with the same rules.
@@ -130,12 +186,16 @@ private slots:
         QVERIFY(out.open(QIODevice::WriteOnly) && picture.save(&out, "PNG"));
         QBuffer in(&png);
         QVERIFY(in.open(QIODevice::ReadOnly));
-        QCOMPARE(PictureFiles::Read(&in).size(), QSize(40, 30));
+        QCOMPARE(PictureFiles::Read(&in).picture.size(), QSize(40, 30));
         QByteArray jpeg = shortJpegDeclaringLargePicture();
         QVERIFY(!jpeg.isEmpty());
         QBuffer damaged(&jpeg);
         QVERIFY(damaged.open(QIODevice::ReadOnly));
-        QVERIFY(PictureFiles::Read(&damaged).isNull());
+        const PictureFiles::ReadResult refused = PictureFiles::Read(&damaged);
+        QVERIFY(refused.picture.isNull());
+        QCOMPARE(refused.refusal, PictureFiles::Refusal::Damaged);
+        QCOMPARE(refused.message, QStringLiteral("The picture cannot be read: the file is damaged or incomplete. "
+                                                 "Please choose another picture."));
     }
 
     void theHugeHeaderIsReadableAsSuch()

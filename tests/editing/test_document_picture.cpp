@@ -1,29 +1,152 @@
 // The document picture is saved in the document: every kind of change to it marks
 // the document modified, and quitting then asks the save question. Attempts that
-// change nothing leave the document as it was. Headless, scripted services.
+// change nothing leave the document as it was. Every route by which a picture file
+// reaches the document takes a phone's large photo, and refuses a file it cannot use
+// with a message that says why; the picture browser takes a picture from any folder,
+// which then prints. Headless, scripted services.
 
 #include "EditingFixture.h"
 
 #include "app/DocumentPicture.h"
 #include "app/GlobalsUi.h"
 #include "app/Toolbar1.h"
+#include "app/ToolbarLE2.h"
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
 #include "editing/PlayerOptionsWindow.h"
 #include "layout/LayoutEditorWindow.h"
 
+#include <QElapsedTimer>
 #include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
 
 using namespace EditingFixture;
+
+namespace {
+
+// Every way a picture file reaches the document.
+const char *const kRoutes[] = {"main window drop",      "main window browser",     "main window browser chooser",
+                               "picture chooser",       "player options",          "layout editor drop",
+                               "layout editor well",    "layout editor browser",   "layout editor browser chooser"};
+
+// Lists the file's folder in the browser and uses the file as a double-click does. A
+// file that vanishes is gone between the listing and the double-click.
+void useFromBrowser(PictureBrowser *browser, const QString &file, bool vanishes)
+{
+    browser->setFolder(QFileInfo(file).absolutePath());
+    int row = -1;
+    for (int r = 0; r < browser->model()->rowCount(); ++r) {
+        if (QFileInfo(browser->model()->filePath(r)) == QFileInfo(file))
+            row = r;
+    }
+    QVERIFY(row >= 0);
+    if (vanishes)
+        QVERIFY(QFile::remove(file));
+    browser->UsePicture(row);
+}
+
+// The browser's button for a picture from any folder, with the file chosen in its dialog.
+void chooseFromBrowser(PictureBrowser *browser, const QString &file)
+{
+    QPushButton *button = browser->OpenFileButton();
+    QVERIFY(button->isVisibleTo(browser) && button->isEnabled());
+    services()->openFiles.enqueue(file);
+    button->click();
+}
+
+// Offers the picture file to the document through one route, as the user would.
+void offer(const QString &route, const QString &file, bool vanishes = false)
+{
+    if (vanishes && !route.endsWith(QLatin1String("browser")))
+        QVERIFY(QFile::remove(file));
+    MainWindow *w = MainWindow::instance();
+    QMimeData drop;
+    drop.setUrls({QUrl::fromLocalFile(file)});
+    if (route == QLatin1String("main window drop")) {
+        w->Event_DropObject(&drop);
+    } else if (route == QLatin1String("main window browser")) {
+        useFromBrowser(w->Browser(), file, vanishes);
+    } else if (route == QLatin1String("main window browser chooser")) {
+        chooseFromBrowser(w->Browser(), file);
+    } else if (route == QLatin1String("picture chooser")) {
+        services()->openFiles.enqueue(file);
+        Globals::Loadgraphic();
+    } else if (route == QLatin1String("player options")) {
+        PlayerOptionsWindow dialog(w);
+        if (dialog.Canvas1_DropObject(&drop))
+            dialog.DonePushButton_Action();
+    } else {
+        LayoutEditorWindow *layout = LayoutEditorWindow::instance();
+        if (route == QLatin1String("layout editor drop")) {
+            layout->Event_DropObject(&drop);
+        } else if (route == QLatin1String("layout editor well")) {
+            layout->Canvas1_DropObject(&drop);
+        } else {
+            emit layout->Toolbar21->Pressed(layout->Toolbar21, layout->Toolbar21->TB2Photos);
+            if (route == QLatin1String("layout editor browser"))
+                useFromBrowser(layout->Browser(), file, vanishes);
+            else
+                chooseFromBrowser(layout->Browser(), file);
+        }
+        delete layout;
+    }
+}
+
+// The sizes of the pictures in a PDF file, as "width x height".
+QStringList pdfPictureSizes(const QString &pdf)
+{
+    QProcess tool;
+    tool.start(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf});
+    if (!tool.waitForFinished(30000))
+        return {};
+    QStringList sizes;
+    const QStringList lines = QString::fromUtf8(tool.readAllStandardOutput()).split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        const QStringList fields = line.simplified().split(QLatin1Char(' '));
+        if (fields.size() > 4 && fields.at(2) == QLatin1String("image"))
+            sizes << fields.at(3) + QStringLiteral(" x ") + fields.at(4);
+    }
+    return sizes;
+}
+
+// The scripted services with a print dialog that prints to a PDF file when accepted.
+class PdfPrintingUi : public ScriptedUiServices
+{
+public:
+    QString pdfFile;
+    bool printDialog(QWidget *parent, QPrinter *printer) override
+    {
+        const bool accepted = ScriptedUiServices::printDialog(parent, printer);
+        if (accepted) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdfFile);
+        }
+        return accepted;
+    }
+};
+
+} // namespace
 
 class TestDocumentPicture : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
+    void cleanup();
+    void largePhotoOnEveryRoute_data();
+    void largePhotoOnEveryRoute();
+    void largePhotoSavedWithTheDocument();
+    void largePictureThumbnail();
+    void refusedPictureSaysWhy_data();
+    void refusedPictureSaysWhy();
+    void pictureFromAnotherFolderPrints_data();
+    void pictureFromAnotherFolderPrints();
     void everyChangeMarksTheDocument_data();
     void everyChangeMarksTheDocument();
     void oversizedPictureDropRefused_data();
@@ -31,11 +154,228 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    QString m_largePhoto; // a phone's photo: 7000 x 7000, 49 megapixels
 };
+
+void TestDocumentPicture::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("large")));
+    m_largePhoto = m_dir.filePath(QStringLiteral("large/phone photo.jpg"));
+    QImage photo(7000, 7000, QImage::Format_RGB888);
+    photo.fill(QColor(200, 120, 40));
+    QVERIFY(photo.save(m_largePhoto, "JPEG"));
+}
 
 void TestDocumentPicture::init()
 {
     resetScript();
+}
+
+void TestDocumentPicture::cleanup()
+{
+    if (LayoutEditorWindow::exists())
+        delete LayoutEditorWindow::instance();
+}
+
+// A photo of 49 megapixels (below the 64 a document holds) becomes the document
+// picture through every route, without a word.
+void TestDocumentPicture::largePhotoOnEveryRoute_data()
+{
+    QTest::addColumn<QString>("route");
+    for (const char *route : kRoutes)
+        QTest::newRow(route) << QString::fromLatin1(route);
+}
+
+void TestDocumentPicture::largePhotoOnEveryRoute()
+{
+    QFETCH(QString, route);
+    freshWindow(QStringLiteral("A passage with a photo.\n"));
+    offer(route, m_largePhoto);
+    QCOMPARE(messageTexts(), QStringList());
+    QCOMPARE(Globals::ClipArt.size(), QSize(7000, 7000));
+    QVERIFY(app()->ClozeModified);
+}
+
+// The large photo is stored with the document and comes back with it; loading it takes
+// no longer than saving it (the times are reported, not judged).
+void TestDocumentPicture::largePhotoSavedWithTheDocument()
+{
+    MainWindow *w = freshWindow(QStringLiteral("A passage with a photo.\n"));
+    QElapsedTimer clock;
+    clock.start();
+    offer(QStringLiteral("main window browser"), m_largePhoto);
+    const qint64 loading = clock.restart();
+    QCOMPARE(Globals::ClipArt.size(), QSize(7000, 7000));
+    const QString file = m_dir.filePath(QStringLiteral("With photo.clztext"));
+    QVERIFY(app()->SaveCloze(file));
+    const qint64 saving = clock.restart();
+    qInfo("49 megapixel photo: loaded through the browser in %lld ms, saved in the document in %lld ms", loading,
+          saving);
+    QVERIFY(services()->messages.isEmpty());
+
+    w = freshWindow();
+    QVERIFY(app()->LoadCloze(file, *Globals::ClozeData));
+    QCOMPARE(Globals::ClipArt.size(), QSize(7000, 7000));
+    QVERIFY(qAbs(Globals::ClipArt.pixelColor(3500, 3500).red() - 200) <= 2); // JPEG's rounding
+}
+
+// The browser shows the thumbnail of every picture the document can take, not the tile
+// of a picture it cannot read: here a scan of 18 megapixels at 16 bits a channel, which
+// Qt decodes at 8 bytes a pixel before it makes the thumbnail.
+void TestDocumentPicture::largePictureThumbnail()
+{
+    freshWindow();
+    const QString folder = m_dir.filePath(QStringLiteral("deep"));
+    QVERIFY(QDir().mkpath(folder));
+    {
+        QImage scan(4500, 4000, QImage::Format_RGBX64);
+        scan.fill(QColor(200, 120, 40));
+        QVERIFY(scan.save(folder + QStringLiteral("/scan.png"), "PNG"));
+    }
+    PictureThumbnailModel *model = MainWindow::instance()->Browser()->model();
+    model->setFolder(folder);
+    QCOMPARE(model->rowCount(), 1);
+    model->data(model->index(0), Qt::DecorationRole); // the view asks for it
+    QVERIFY(model->loadPending(60000));
+    const QIcon icon = qvariant_cast<QIcon>(model->data(model->index(0), Qt::DecorationRole));
+    const QImage tile = icon.pixmap(PictureThumbnailModel::kThumbnailSize).toImage();
+    QCOMPARE(tile.pixelColor(tile.width() / 2, tile.height() / 2), QColor(200, 120, 40));
+}
+
+// A picture file the document cannot take is refused on every route with a message that
+// names the file and says why; the document keeps its picture and stays unmodified.
+void TestDocumentPicture::refusedPictureSaysWhy_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message");
+    const QList<QPair<const char *, QString>> kinds = {
+        {"not a picture", QStringLiteral("The file \u201Cnotes.jpg\u201D is not a picture that Oblenta can use. "
+                                         "Please choose a JPEG or PNG picture.")},
+        {"damaged", QStringLiteral("The picture \u201Ccut.png\u201D cannot be read: the file is damaged or "
+                                   "incomplete. Please choose another picture.")},
+        {"too large", QStringLiteral("The picture \u201Chuge.png\u201D is too large (more than 64 megapixels). "
+                                     "Please choose a smaller picture.")},
+        {"vanished", QStringLiteral("The file \u201Cgone.jpg\u201D could not be opened. It may have been moved "
+                                    "or deleted, or you may not be allowed to read it.")},
+    };
+    for (const char *route : kRoutes) {
+        for (const auto &kind : kinds)
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(route), QLatin1String(kind.first))))
+                << QString::fromLatin1(route) << QString::fromLatin1(kind.first) << kind.second;
+    }
+}
+
+void TestDocumentPicture::refusedPictureSaysWhy()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    MainWindow *w = freshWindow(QStringLiteral("A passage with a picture.\n"));
+    QImage start(6, 6, QImage::Format_RGB32);
+    start.fill(Qt::red);
+    Globals::ClipArt = start;
+    w->SetGraphicButton(true);
+    app()->ClozeModified = false;
+
+    // Each file alone in a folder of its own, so the browser lists it alone.
+    QTemporaryDir folder;
+    QString file;
+    if (kind == QLatin1String("not a picture")) {
+        file = writeFile(folder.filePath(QStringLiteral("notes.jpg")), "Shopping list: flour, eggs, milk.\n");
+    } else if (kind == QLatin1String("damaged")) {
+        const QString whole = writePng(folder.filePath(QStringLiteral("whole.png")), Qt::blue, QSize(300, 200));
+        QFile f(whole);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray bytes = f.readAll();
+        f.remove();
+        file = writeFile(folder.filePath(QStringLiteral("cut.png")), bytes.left(bytes.size() / 2));
+    } else if (kind == QLatin1String("too large")) {
+        // 100 megapixels; one bit a pixel keeps the test small.
+        QImage huge(10000, 10000, QImage::Format_Mono);
+        huge.fill(0);
+        file = folder.filePath(QStringLiteral("huge.png"));
+        QVERIFY(huge.save(file, "PNG"));
+    } else {
+        file = writePng(folder.filePath(QStringLiteral("gone.jpg")), Qt::blue);
+    }
+    QVERIFY(!file.isEmpty());
+
+    offer(route, file, kind == QLatin1String("vanished"));
+
+    QCOMPARE(messageTexts(), QStringList{message});
+    QCOMPARE(services()->messages.first().styleCode, 48);
+    QCOMPARE(Globals::ClipArt.size(), start.size());
+    QVERIFY(!app()->ClozeModified);
+}
+
+// A picture from a folder outside Pictures (Downloads, a USB stick) becomes the document
+// picture through the browser's own button, from the main window or the layout editor,
+// and is printed with the picture layout.
+void TestDocumentPicture::pictureFromAnotherFolderPrints_data()
+{
+    QTest::addColumn<bool>("fromLayoutEditor");
+    QTest::newRow("browser of the main window") << false;
+    QTest::newRow("browser of the layout editor") << true;
+}
+
+void TestDocumentPicture::pictureFromAnotherFolderPrints()
+{
+    QFETCH(bool, fromLayoutEditor);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty())
+        QSKIP("pdfimages (poppler-utils) is not installed");
+    MainWindow *w = freshWindow(QStringLiteral("Once upon a time three bears lived in a little house.\n"));
+    w->RemoveNthWord(3);
+    app()->ClozeModified = false;
+    QTemporaryDir elsewhere, pictures;
+    const QString file = writePng(elsewhere.filePath(QStringLiteral("class trip.png")), QColor(250, 140, 0),
+                                  QSize(120, 80));
+
+    // Answers every dialog of this test; the fixture's services come back afterwards.
+    struct Restore
+    {
+        ~Restore() { UiServices::install(services()); }
+    } restore;
+    PdfPrintingUi printing;
+    printing.pdfFile = m_dir.filePath(QStringLiteral("worksheet.pdf"));
+    QFile::remove(printing.pdfFile);
+    printing.pageSetupAnswers.enqueue(true);
+    printing.printAnswers.enqueue(true);
+    printing.openFiles.enqueue(file);
+    auto choose = [&](PictureBrowser *browser) {
+        browser->setFolder(pictures.path()); // an empty Pictures folder
+        browser->OpenFileButton()->click();
+        QCOMPARE(Globals::ClipArt.size(), QSize(120, 80));
+        QCOMPARE(Printing::LeftImage.cacheKey(), Globals::ClipArt.cacheKey());
+        QVERIFY(app()->ClozeModified);
+        QVERIFY(w->Toolbar12->TBGraphic->isEnabled());
+        QCOMPARE(w->Toolbar12->TBGraphic->text(), QStringLiteral("Show Image"));
+        QCOMPARE(w->Canvas1->picture().cacheKey(), Globals::ClipArt.cacheKey());
+    };
+    if (!fromLayoutEditor)
+        choose(w->Browser());
+
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+        LayoutEditorWindow *layout = LayoutEditorWindow::instance();
+        // The editor closes once this is done, also when a check below fails.
+        QTimer::singleShot(0, layout->CancelBtn, &QPushButton::click);
+        if (fromLayoutEditor) {
+            emit layout->Toolbar21->Pressed(layout->Toolbar21, layout->Toolbar21->TB2Photos);
+            choose(layout->Browser());
+            QCOMPARE(layout->Canvas1->picture().cacheKey(), Globals::ClipArt.cacheKey());
+        }
+        layout->LayoutSelect_MouseUp(1);
+        QCOMPARE(Printing::DrawLayoutCode, int64_t(1));
+        emit layout->Toolbar21->Pressed(layout->Toolbar21, layout->Toolbar21->TB2Print);
+        ran = true;
+    });
+    app()->FilePrintCloze_Action();
+    QVERIFY(ran);
+    QCOMPARE(printing.messages.size(), 0);
+    QVERIFY(QFileInfo(printing.pdfFile).size() > 0);
+    QCOMPARE(pdfPictureSizes(printing.pdfFile), QStringList{QStringLiteral("120 x 80")});
 }
 
 void TestDocumentPicture::everyChangeMarksTheDocument_data()

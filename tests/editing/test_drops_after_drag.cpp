@@ -1,16 +1,21 @@
 // A drop is taken in once the drag has ended: the drop event returns before any
 // question or message, so the program the drag came from never waits on the user.
 // The main window's document drop asks its save question afterwards, and the layout
-// editor reports a file that is no picture afterwards. Headless, scripted services.
+// editor, the main window and the player options report a file that is no picture
+// afterwards. Headless, scripted services.
 
 #include "EditingFixture.h"
 
+#include "editing/PictureCanvas.h"
+#include "editing/PlayerOptionsWindow.h"
 #include "layout/LayoutEditorWindow.h"
 
 #include <QDropEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <memory>
 
 using namespace EditingFixture;
 
@@ -85,21 +90,44 @@ private slots:
         QTRY_COMPARE(Globals::ClipArt.size(), QSize(40, 30));
     }
 
-    void layoutEditorReportsAfterTheDrag()
+    // A file that is no picture is reported once the drag has ended, by every window
+    // that takes picture drops.
+    void refusedPictureReportedAfterTheDrag_data()
     {
-        freshWindow(QStringLiteral("Words."));
-        LayoutEditorWindow *layout = LayoutEditorWindow::instance();
-        layout->show();
+        QTest::addColumn<QString>("window");
+        QTest::newRow("main window") << "main window";
+        QTest::newRow("layout editor") << "layout editor";
+        QTest::newRow("player options well") << "player options";
+    }
+    void refusedPictureReportedAfterTheDrag()
+    {
+        QFETCH(QString, window);
+        MainWindow *w = freshWindow(QStringLiteral("Words."));
         const QString bad = writeFile(m_dir.filePath(QStringLiteral("bad.png")), "not a picture");
         QMimeData data;
         data.setUrls({QUrl::fromLocalFile(bad)});
         QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        Deliver(layout, &drop);
+        std::unique_ptr<PlayerOptionsWindow> options;
+        if (window == QLatin1String("main window")) {
+            Deliver(w, &drop);
+        } else if (window == QLatin1String("layout editor")) {
+            LayoutEditorWindow *layout = LayoutEditorWindow::instance();
+            layout->show();
+            Deliver(layout, &drop);
+        } else {
+            // The well takes its drags through the dialog's event filter.
+            options = std::make_unique<PlayerOptionsWindow>(w);
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(options->Canvas1, &enter);
+            QCoreApplication::sendEvent(options->Canvas1, &drop);
+        }
 
         QVERIFY(drop.isAccepted());
         QVERIFY(services()->messages.isEmpty());
         QTRY_COMPARE(services()->messages.size(), 1);
-        QVERIFY(services()->messages.first().text.startsWith(QStringLiteral("This is not a picture")));
+        QCOMPARE(services()->messages.first().text,
+                 QStringLiteral("The file \u201Cbad.png\u201D is not a picture that Oblenta can use. "
+                                "Please choose a JPEG or PNG picture."));
         QVERIFY(Globals::ClipArt.isNull());
     }
 

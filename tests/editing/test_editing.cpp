@@ -1341,7 +1341,9 @@ void TestEditing::dropUnreadableFileChangesNothing()
     QVERIFY(!w->Event_DropObject(&data));
     QVERIFY(Globals::ClipArt.isNull());
     QVERIFY(!w->Toolbar12->TBGraphic->isEnabled());
-    QVERIFY(ui->messages.isEmpty());
+    // The user learns why, and which file.
+    QCOMPARE(ui->messages.size(), 1);
+    QVERIFY(ui->messages.first().text.contains(QStringLiteral("\u201Cbroken.jpg\u201D")));
 }
 
 void TestEditing::dropClozeDocument()

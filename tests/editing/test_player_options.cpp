@@ -328,7 +328,7 @@ void TestPlayerOptions::drops()
     QCOMPARE(dialog.Temppic.size(), size);
     QCOMPARE(services()->messages.size(), messages);
     if (messages)
-        QVERIFY(services()->messages.first().text.contains(QLatin1String("could not be read as a JPEG or PNG picture")));
+        QVERIFY(services()->messages.first().text.startsWith(QStringLiteral("The file \u201C")));
     // The well shows what Apply would apply; the document keeps its picture meanwhile.
     QCOMPARE(Globals::ClipArt.size(), QSize(8, 8));
     QCOMPARE(wellCentre(dialog), QColor(dialog.Temppic.pixel(0, 0)));

@@ -1138,7 +1138,7 @@ void TestLayoutEditor::dropUnreadableFileKeepsThePicture()
         QVERIFY(Printing::RightImage.isNull());
         QVERIFY(!app()->ClozeModified);
         QCOMPARE(ui->messages.size(), 1);
-        QVERIFY(ui->messages.first().text.contains(QStringLiteral("The picture was not changed")));
+        QVERIFY(ui->messages.first().text.contains(QStringLiteral("\u201C") + name + QStringLiteral("\u201D")));
     }
 }
 
