@@ -611,6 +611,11 @@ void App::OpenTextFile()
     w->UpdateEditedWords();
     w->UpdateDisplay();
     EnableMenuItems();
+    // Said at once, before any work is done on a passage that could not be kept.
+    const QString tooLong =
+        TextFiles::TooLongToSaveMessage(*Globals::ClozeData, QFileInfo(file).fileName(), kClozeEditEdit());
+    if (!tooLong.isEmpty())
+        UiServices::current().message(w, tooLong, 48);
 }
 
 namespace {

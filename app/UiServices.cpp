@@ -67,7 +67,15 @@ UiServices::Answer QtUiServices::message(QWidget *parent, const QString &text, i
 QString QtUiServices::openFile(QWidget *parent, const QString &title, const QString &startFolder,
                                const QString &filter)
 {
-    return QFileDialog::getOpenFileName(parent, title, startFolder, filter);
+    // Given a folder that does not exist (a desktop folder never made), the dialog
+    // would start in its parent with the missing folder's name filled in as the file
+    // name: it starts in the nearest folder that exists instead, with no name.
+    QString folder = startFolder;
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        const QString parentFolder = QFileInfo(folder).absolutePath();
+        folder = parentFolder == QFileInfo(folder).absoluteFilePath() ? QString() : parentFolder;
+    }
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
 QString QtUiServices::saveFile(QWidget *parent, const QString &title, const QString &prompt,

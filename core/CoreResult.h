@@ -36,3 +36,15 @@ Result StopResult(CoreResult::Status status, const QString &message)
     r.styleCode = 16;
     return r;
 }
+
+// A failure the caller shows with the given style (0: no icon). Result as for
+// StopResult.
+template <typename Result = CoreResult>
+Result FailureResult(CoreResult::Status status, const QString &message, int styleCode)
+{
+    Result r;
+    r.status = status;
+    r.message = message;
+    r.styleCode = styleCode;
+    return r;
+}

@@ -21,13 +21,31 @@ Status ReadWholeFile(const QString &filePath, QByteArray &bytes, qint64 maxBytes
     if (maxBytes >= 0 && file.size() > maxBytes)
         return Status::TooLarge;
     try {
-        bytes = file.readAll();
+        if (maxBytes < 0) {
+            bytes = file.readAll();
+        } else {
+            // Read in pieces up to the limit: a file that grew since its size was
+            // checked, or one whose size says nothing (as in /proc), is refused as
+            // soon as it passes the limit, never read to its end.
+            bytes.reserve(file.size());
+            QByteArray piece(64 * 1024, Qt::Uninitialized);
+            for (;;) {
+                const qint64 n = file.read(piece.data(), piece.size());
+                if (n <= 0)
+                    break;
+                if (bytes.size() + n > maxBytes) {
+                    bytes = QByteArray();
+                    return Status::TooLarge;
+                }
+                bytes.append(piece.constData(), n);
+            }
+        }
     } catch (const std::bad_alloc &) {
         bytes = QByteArray();
         return Status::OpenFailed;
     }
     if (file.error() != QFileDevice::NoError) {
-        bytes.clear();
+        bytes = QByteArray();
         return Status::OpenFailed;
     }
     return Status::Ok;

@@ -1,9 +1,73 @@
 #include "core/TextFiles.h"
 
+#include "core/ClozeDocument.h"
 #include "core/FileReading.h"
 #include "core/Tokenizer.h"
 
+#include <QFileInfo>
+#include <QStringDecoder>
+
 namespace TextFiles {
+
+namespace {
+
+// Windows-1252 for the bytes 0x80 to 0x9F; 0x81, 0x8D, 0x8F, 0x90 and 0x9D are
+// undefined there and keep their Latin-1 meaning.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F, // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178, // 98-9F
+};
+
+const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+
+// Control characters that text does not hold: every C0 control but tab, line feed,
+// form feed and carriage return, DEL, and the C1 controls.
+bool isStrayControl(char16_t c)
+{
+    if (c < 0x20)
+        return c != u'\t' && c != u'\n' && c != u'\f' && c != u'\r';
+    return c >= 0x7F && c <= 0x9F;
+}
+
+bool looksLikeText(const QString &text)
+{
+    qsizetype controls = 0;
+    for (const QChar c : text) {
+        if (isStrayControl(c.unicode()))
+            ++controls;
+    }
+    return controls * 10 <= text.size();
+}
+
+QString quoted(const QString &fileName)
+{
+    return QChar(0x201C) + fileName + QChar(0x201D);
+}
+
+TextResult refusal(const QString &message)
+{
+    return FailureResult<TextResult>(CoreResult::OpenFailed, message, 0);
+}
+
+} // namespace
+
+QString MaxTextSizeText()
+{
+    return QStringLiteral("%1 KB").arg(kMaxTextBytes / 1024);
+}
+
+QString TooLargeMessage(const QString &fileName)
+{
+    return QStringLiteral("The file %1 is too large to open as text: a text file can hold at most %2.")
+        .arg(quoted(fileName), MaxTextSizeText());
+}
+
+QString NotTextMessage(const QString &fileName)
+{
+    return QStringLiteral("The file %1 is not a text file, so it cannot be opened as text.").arg(quoted(fileName));
+}
 
 QString NormalizeIncomingText(const QString &text)
 {
@@ -32,24 +96,93 @@ QString DecodeIncomingText(const QByteArray &bytes)
     return NormalizeIncomingText(QString::fromUtf8(bytes));
 }
 
+QString DecodeWindows1252(const QByteArray &bytes)
+{
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes) {
+        const auto b = static_cast<unsigned char>(byte);
+        *out++ = QChar(b >= 0x80 && b <= 0x9F ? kWindows1252High[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+TextResult DecodeTextFile(const QByteArray &bytes, const QString &fileName)
+{
+    // NUL bytes are in programs, pictures and UTF-16 files, never in a text file.
+    if (bytes.contains('\0'))
+        return refusal(NotTextMessage(fileName));
+
+    // Stateless: a sequence cut off at the end is an error too, not a wait for more.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    // A file that is not UTF-8 comes from an older program: Windows-1252 keeps its
+    // accents. The byte-order mark declares UTF-8 whatever follows it.
+    if (utf8.hasError() && !bytes.startsWith(kUtf8Mark))
+        text = DecodeWindows1252(bytes);
+    TextResult result;
+    result.text = NormalizeIncomingText(text);
+    if (!looksLikeText(result.text))
+        return refusal(NotTextMessage(fileName));
+    return result;
+}
+
+TextResult ReadTextFile(const QString &filePath)
+{
+    const QString fileName = QFileInfo(filePath).fileName();
+    QByteArray bytes;
+    switch (FileReading::ReadWholeFile(filePath, bytes, kMaxTextBytes)) {
+    case FileReading::Status::Ok:
+        return DecodeTextFile(bytes, fileName);
+    case FileReading::Status::TooLarge:
+        return refusal(TooLargeMessage(fileName));
+    case FileReading::Status::OpenFailed:
+        break;
+    }
+    return refusal(QString());
+}
+
+QString TooLongToSaveMessage(const ClozeDataClass &passage, const QString &fileName, const QString &editCommand)
+{
+    const int64_t tokens = passage.TotalWordCount;
+    const int64_t limit = ClozeDocument::kMaxCount;
+    if (tokens <= limit)
+        return QString();
+    const int64_t words = passage.RemovedWordCount;
+    QString count = QString::number(tokens);
+    if (words > 0) {
+        // The words of this passage that a document would hold, at its own mix of
+        // words, blanks and marks; rounded down, as it is only a guide.
+        int64_t fit = words * limit / tokens;
+        if (fit >= 1000)
+            fit -= fit % 100;
+        count += QStringLiteral(" (%1 words), so about %2 words of it would fit").arg(words).arg(fit);
+    }
+    return (fileName.isEmpty() ? QStringLiteral("This passage") : quoted(fileName))
+        + QStringLiteral(" is too long to be saved as a Cloze file.\n\nA Cloze file holds at most %1 words, spaces, "
+                         "punctuation marks and line ends together; this passage has %2.\n\nYou can still print and "
+                         "export it. To save it, shorten it with %3.")
+              .arg(limit)
+              .arg(count, editCommand);
+}
+
 CoreResult Decode(const QByteArray &bytes, ClozeDataClass &passage)
 {
     passage.ClearTokens();
-    Tokenizer::ParseText(passage, DecodeIncomingText(bytes));
-    return {};
+    const TextResult read = DecodeTextFile(bytes, QString());
+    if (read.ok())
+        Tokenizer::ParseText(passage, read.text);
+    return read;
 }
 
 CoreResult LoadText(const QString &filePath, ClozeDataClass &passage)
 {
     passage.ClearTokens();
-    QByteArray bytes;
-    if (FileReading::ReadWholeFile(filePath, bytes) != FileReading::Status::Ok) {
-        CoreResult result;
-        result.status = CoreResult::OpenFailed;
-        result.styleCode = 0;
-        return result;
-    }
-    return Decode(bytes, passage);
+    const TextResult read = ReadTextFile(filePath);
+    if (read.ok())
+        Tokenizer::ParseText(passage, read.text);
+    return read;
 }
 
 } // namespace TextFiles

@@ -82,6 +82,37 @@ QStringList linesOf(const QString &text)
     return lines;
 }
 
+ReadResult openFailed(const QString &message)
+{
+    return FailureResult<ReadResult>(CoreResult::OpenFailed, message, 0);
+}
+
+// The words of a text read as a plain-text list, one per line. The whole import is
+// refused when the text was, when it has more lines than a list holds words, or when
+// a line is too long for a word: the list could not be saved.
+ReadResult wordsOfText(const TextFiles::TextResult &read, const QString &fileName)
+{
+    if (!read.ok())
+        return openFailed(read.message.isEmpty() ? ReadProblemMessage(fileName) : read.message);
+    // Counted before the lines are built: a file of line ends is a great many lines.
+    if (lineCount(read.text) > kMaxWords)
+        return openFailed(ReadProblemMessage(fileName) + tooManyWordsMessage());
+    ReadResult result;
+    result.words = linesOf(read.text);
+    for (qsizetype i = 0; i < result.words.size(); ++i) {
+        const QString &word = result.words.at(i);
+        // A UTF-16 unit takes at most three bytes in UTF-8: most words need no count.
+        if (word.size() * 3 > kMaxWordBytes && word.toUtf8().size() > kMaxWordBytes) {
+            return openFailed(QStringLiteral("The word list \u201C%1\u201D was not imported: the word \u201C%2\u201D on "
+                                             "line %3 is too long. A word can hold at most %4 bytes of text; please "
+                                             "shorten it.")
+                                  .arg(fileName, shortForm(word), QString::number(i + 1),
+                                       QString::number(kMaxWordBytes)));
+        }
+    }
+    return result;
+}
+
 } // namespace
 
 QString ReadProblemMessage(const QString &filePath)
@@ -149,9 +180,9 @@ QByteArray EncodeText(const QStringList &words)
     return out;
 }
 
-QStringList DecodeText(const QByteArray &bytes)
+ReadResult DecodeText(const QByteArray &bytes, const QString &fileName)
 {
-    return linesOf(TextFiles::DecodeIncomingText(bytes));
+    return wordsOfText(TextFiles::DecodeTextFile(bytes, fileName), fileName);
 }
 
 // ---------------------------------------------------------------- files
@@ -198,20 +229,8 @@ ReadResult LoadList(const QString &filePath)
 
 ReadResult ImportText(const QString &filePath)
 {
-    ReadResult result;
-    QByteArray bytes;
-    if (!readFile(filePath, bytes, result))
-        return result;
-    const QString text = TextFiles::DecodeIncomingText(bytes);
-    // Counted before the lines are built: a file of line ends is a great many lines.
-    if (lineCount(text) > kMaxWords) {
-        result.status = CoreResult::OpenFailed;
-        result.message = ReadProblemMessage(filePath) + tooManyWordsMessage();
-        result.styleCode = 0;
-        return result;
-    }
-    result.words = linesOf(text);
-    return result;
+    const QString fileName = QFileInfo(filePath).fileName();
+    return wordsOfText(TextFiles::ReadTextFile(filePath), fileName);
 }
 
 } // namespace WordListFiles

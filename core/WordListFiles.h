@@ -15,14 +15,16 @@
 //
 // Each form has one codec (bytes from a list and a list from bytes) and the file
 // functions around it. Every reader treats its input as hostile: only regular files
-// are read, a file larger than kMaxFileBytes is refused unread, a file of more than
-// kMaxWords words is refused without building them, and bytes that are not valid
-// UTF-8 read as replacement characters.
+// are read, a file larger than its limit is refused unread (kMaxFileBytes for a list
+// file; a plain-text list is held to the limit of every text that comes in), a file
+// of more than kMaxWords words is refused without building them. Bytes of a list file
+// that are not valid UTF-8 read as replacement characters; a plain-text list that is
+// not UTF-8 reads as Windows-1252.
 namespace WordListFiles {
 
 // The longest word a record can hold, in UTF-8 bytes.
 constexpr int kMaxWordBytes = 255;
-// The largest file either reader accepts: far more than any teacher's list (a
+// The largest word-list file the reader accepts: far more than any teacher's list (a
 // passage holds at most 32767 words, and 32767 records of 255 bytes are 8 MiB).
 constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
 // The most words a list holds. A small file can still announce millions of words (a
@@ -33,9 +35,10 @@ constexpr int kMaxWords = 32767;
 
 // What a reader hands back: the words read, in file order.
 //   Ok:         every word of the file.
-//   OpenFailed: missing, unreadable, not a regular file, too large, or more than
-//               kMaxWords words; `words` is empty and `message` says which file
-//               could not be read.
+//   OpenFailed: missing, unreadable, not a regular file, too large, more than
+//               kMaxWords words, or (plain text only) no text or a line too long
+//               for a word; `words` is empty and `message` names the file and, but
+//               for a file that could not be opened, says why.
 //   Damaged:    (word-list files only) the last record announces more bytes than the
 //               file still holds; `words` holds every complete record before it and
 //               `message` reports the damage.
@@ -64,10 +67,14 @@ ReadResult DecodeList(const QByteArray &bytes);
 // byte-order mark. An empty list gives no bytes.
 QByteArray EncodeText(const QStringList &words);
 
-// Lines of UTF-8 text: CR, LF and CRLF all end a line, a leading byte-order mark is
-// dropped, a line end at the very end adds no empty word, and a last line without a
-// line end is still a word. Empty lines are empty words.
-QStringList DecodeText(const QByteArray &bytes);
+// Lines of text, read as every text file that comes in (TextFiles::DecodeTextFile:
+// UTF-8, else Windows-1252; bytes that are no text are refused): CR, LF and CRLF all
+// end a line, a leading byte-order mark is dropped, a line end at the very end adds
+// no empty word, and a last line without a line end is still a word. Empty lines are
+// empty words. Refused whole (OpenFailed, no words, a message naming `fileName`):
+// what is no text, more than kMaxWords lines, and a line longer than kMaxWordBytes
+// in UTF-8, which no list file could hold.
+ReadResult DecodeText(const QByteArray &bytes, const QString &fileName);
 
 // ---------------------------------------------------------------- files
 
@@ -86,7 +93,10 @@ CoreResult ExportText(const QString &filePath, const QStringList &words);
 // what went wrong).
 ReadResult LoadList(const QString &filePath);
 
-// Reads a plain-text word list. OpenFailed as for LoadList; never Damaged.
+// Reads a plain-text word list: TextFiles::ReadTextFile, then the lines as
+// DecodeText takes them. OpenFailed as for LoadList, and with the refusals of both
+// (a file larger than TextFiles::kMaxTextBytes, no text, a line too long for a
+// word), each with a message naming the file; never Damaged.
 ReadResult ImportText(const QString &filePath);
 
 // "There were problems reading " + the file's name + "."

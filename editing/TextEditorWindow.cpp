@@ -5,7 +5,6 @@
 #include "app/GlobalsUi.h"
 #include "app/Toolbar4.h"
 #include "app/UiServices.h"
-#include "core/FileReading.h"
 #include "core/FileWriting.h"
 #include "core/Globals.h"
 #include "core/TextFiles.h"
@@ -24,7 +23,10 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextTable>
 #include <algorithm>
 
 namespace {
@@ -37,8 +39,14 @@ constexpr int kDesignHeight = 420;
 constexpr int kMinimumWidth = 300;
 constexpr int kMinimumHeight = 120;
 
-// A text file larger than this is no passage: it is refused before it is read.
-constexpr qint64 kMaxTextFileBytes = 16 * 1024 * 1024;
+// Wrapping at word boundaries takes time that grows with the square of the longest
+// run of characters without a blank: a text with longer runs than this wraps
+// anywhere, so even a text of the largest size opens at once.
+constexpr qsizetype kLongestRunWrappedAtWords = 1000;
+
+// The marks with which a text document begins and ends a frame (a table, a cell).
+constexpr char16_t kBeginningOfFrame = 0xFDD0;
+constexpr char16_t kEndOfFrame = 0xFDD1;
 
 // Turns the line and paragraph separators of a text document into line feeds and
 // drops the frame marks; everything else, no-break spaces included, stays.
@@ -52,14 +60,108 @@ QString FromDocumentText(const QString &raw)
         case 0x2028: // line separator (Shift+Return)
             text.append(QLatin1Char('\n'));
             break;
-        case 0xFDD0: // beginning and end of a frame
-        case 0xFDD1:
+        case kBeginningOfFrame:
+        case kEndOfFrame:
             break;
         default:
             text.append(c);
         }
     }
     return text;
+}
+
+// A rich-text document as plain text: blocks (paragraphs, list items, lines of a
+// table cell) are separated by a line end, except that the cells of one table row
+// are separated by a blank, so no two words run together.
+QString PlainTextOf(const QTextDocument &document)
+{
+    QString text;
+    bool first = true;
+    const QTextTable *lastTable = nullptr;
+    QTextTableCell lastCell;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        // A table always has a block before and after it; left empty, they are no
+        // lines of the text. (An empty cell gives nothing either.)
+        const QChar before = document.characterAt(block.position() - 1);
+        const QChar after = document.characterAt(block.position() + block.length() - 1);
+        if (block.text().isEmpty()
+            && (before.unicode() == kEndOfFrame || after.unicode() == kBeginningOfFrame))
+            continue;
+        const QTextTable *table = QTextCursor(block).currentTable();
+        const QTextTableCell cell = table ? table->cellAt(block.position()) : QTextTableCell();
+        if (!first) {
+            const bool nextCellOfTheRow = table && table == lastTable && cell.row() == lastCell.row()
+                && cell.column() != lastCell.column();
+            text += nextCellOfTheRow ? QLatin1Char(' ') : QLatin1Char('\n');
+        }
+        first = false;
+        text += FromDocumentText(block.text());
+        lastTable = table;
+        lastCell = cell;
+    }
+    return text;
+}
+
+bool HasLongRun(const QString &text)
+{
+    qsizetype run = 0;
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case u' ':
+        case u'\t':
+        case u'\n':
+        case 0x2002: // en space
+        case 0x2003: // em space
+        case 0x2028: // line separator
+        case 0x2029: // paragraph separator
+            run = 0;
+            break;
+        default:
+            if (++run > kLongestRunWrappedAtWords)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Chooses the wrapping for a text about to be shown or inserted.
+void FitWrapping(QPlainTextEdit *area, const QString &text, bool inserted)
+{
+    const bool longRun = HasLongRun(text);
+    if (inserted && !longRun)
+        return; // a text inserted without long runs keeps the wrapping as it is
+    const QTextOption::WrapMode mode = longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere;
+    if (area->wordWrapMode() != mode)
+        area->setWordWrapMode(mode);
+}
+
+// The editor holds no more text than a text file may, so that its text is always
+// taken into the passage quickly. False, after telling so, when `incoming` characters
+// in place of the selection would take it past that.
+bool HasRoomFor(QPlainTextEdit *area, qsizetype incoming, const QString &what)
+{
+    const QTextCursor cursor = area->textCursor();
+    const qint64 size = qint64(area->document()->characterCount()) - 1
+        - (cursor.selectionEnd() - cursor.selectionStart()) + incoming;
+    if (size <= TextFiles::kMaxTextBytes)
+        return true;
+    UiServices::current().message(area->window(),
+                                  what
+                                      + QStringLiteral(" was not added: with it, the text in the editor would be "
+                                                       "larger than %1, the most the editor holds.")
+                                            .arg(TextFiles::MaxTextSizeText()),
+                                  0);
+    return false;
+}
+
+// Inserts text in place of the selection, or at the caret, within the editor's limit.
+bool InsertWithinLimit(QPlainTextEdit *area, const QString &text, const QString &what)
+{
+    if (!HasRoomFor(area, text.size(), what))
+        return false;
+    FitWrapping(area, text, true);
+    area->insertPlainText(text);
+    return true;
 }
 
 // The text area: plain text only. Pasted or dropped rich text arrives as its plain
@@ -85,13 +187,11 @@ protected:
         } else if (source->hasHtml()) {
             QTextDocument rich;
             rich.setHtml(source->html());
-            text = FromDocumentText(rich.toRawText());
+            text = PlainTextOf(rich);
         }
         text = TextFiles::NormalizeIncomingText(text);
-        if (!text.isEmpty()) {
-            insertPlainText(text);
+        if (!text.isEmpty() && InsertWithinLimit(this, text, QStringLiteral("The pasted text")))
             ensureCursorVisible();
-        }
     }
 };
 
@@ -274,6 +374,7 @@ void TextEditorWindow::GetClozeTextForEditing()
         for (int64_t k = 1; k <= n; ++k)
             text += passage->Words.at(k);
     }
+    FitWrapping(TextEditField, text, false);
     TextEditField->setPlainText(text);
     TextEditField->verticalScrollBar()->setValue(0);
     UpdateStatus(EditorText());
@@ -314,7 +415,9 @@ void TextEditorWindow::TextEditField_TextChange()
         return;
     TextModified = true;
     RefreshEnabling();
-    UpdateStatus(EditorText());
+    const QString text = EditorText();
+    UpdateStatus(text);
+    FitWrapping(TextEditField, text, false);
 }
 
 void TextEditorWindow::Event_EnableMenuItems()
@@ -363,7 +466,7 @@ bool TextEditorWindow::AskToSaveText(const QString &question)
     }
 }
 
-bool TextEditorWindow::ChooseAndReadTextFile(QString &text)
+bool TextEditorWindow::ChooseAndReadTextFile(QString &text, QString &fileName)
 {
     // The editor's dialogs start on the desktop and leave the shared last folder alone.
     const QString filter = FileTypes::DialogFilter(FileTypes::Text() ? FileTypes::Text()->toString()
@@ -372,18 +475,15 @@ bool TextEditorWindow::ChooseAndReadTextFile(QString &text)
         this, AppTexts::kFileOpenMsg1(), QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), filter);
     if (file.isEmpty())
         return false;
-    QByteArray bytes;
-    switch (FileReading::ReadWholeFile(file, bytes, kMaxTextFileBytes)) {
-    case FileReading::Status::Ok:
-        text = TextFiles::DecodeIncomingText(bytes);
-        return true;
-    case FileReading::Status::TooLarge:
-        UiServices::current().message(this, QStringLiteral("The text file is too large to open in the editor."), 0);
-        return false;
-    default:
-        UiServices::current().message(this, AppTexts::kFileOpenMsg(), 0);
+    const TextFiles::TextResult read = TextFiles::ReadTextFile(file);
+    if (!read.ok()) {
+        UiServices::current().message(this, read.message.isEmpty() ? AppTexts::kFileOpenMsg() : read.message,
+                                      read.styleCode);
         return false;
     }
+    text = read.text;
+    fileName = QFileInfo(file).fileName();
+    return true;
 }
 
 void TextEditorWindow::OpenText()
@@ -392,21 +492,24 @@ void TextEditorWindow::OpenText()
         return;
     // A cancelled dialog or a file that cannot be read leaves the text as it was,
     // still counted as changed when it was: the close question keeps protecting it.
-    QString text;
-    if (!ChooseAndReadTextFile(text))
+    QString text, fileName;
+    if (!ChooseAndReadTextFile(text, fileName))
         return;
+    FitWrapping(TextEditField, text, false);
     TextEditField->setPlainText(text);
+    m_textReplaced = true;
     TextModified = false;
     RefreshEnabling();
 }
 
 void TextEditorWindow::AppendText()
 {
-    QString text;
-    if (!ChooseAndReadTextFile(text))
+    QString text, fileName;
+    if (!ChooseAndReadTextFile(text, fileName))
         return;
     // Replaces the selection, or goes in at the caret; the change marks the text.
-    TextEditField->insertPlainText(text);
+    InsertWithinLimit(TextEditField, text,
+                      QStringLiteral("The text of ") + QChar(0x201C) + fileName + QChar(0x201D));
 }
 
 void TextEditorWindow::DeleteAll()
@@ -414,6 +517,7 @@ void TextEditorWindow::DeleteAll()
     if (TextModified && !AskToSaveText(AppTexts::kTextMsg1()))
         return;
     TextEditField->clear();
+    m_textReplaced = true;
     TextModified = false;
     RefreshEnabling();
 }
@@ -458,26 +562,26 @@ bool TextEditorWindow::Event_CancelClose()
     const ClozeDataClass *passage = Globals::ClozeData.get();
     const bool otherDocument = app && app->DocumentNumber != m_documentNumber && passage
         && (passage->TotalWordCount > 0 || app->ClozeModified);
+    // The questions before the text replaces the passage; Yes goes on to the next.
+    QStringList questions;
     if (otherDocument) {
-        switch (ui.message(this,
-                           QStringLiteral("Another Cloze passage was opened while the text editor was open.\n"
-                                          "Replace it with the text of the editor?"),
-                           3 + 48)) {
-        case UiServices::Yes:
-            break;
-        case UiServices::No:
-            return false; // the text is dropped, the document stays
-        default:
-            return true;
-        }
+        questions << QStringLiteral("Another Cloze passage was opened while the text editor was open.\n"
+                                    "Replace it with the text of the editor?");
     }
     if (passage && passage->SelectedWordCount >= 1) {
-        switch (ui.message(this, AppTexts::kMsgTextEdit() + QLatin1Char('\n') + AppTexts::kMsgTextEdit1(),
-                           3 + 48)) {
+        questions << AppTexts::kMsgTextEdit() + QLatin1Char('\n') + AppTexts::kMsgTextEdit1();
+    } else if (!otherDocument && m_textReplaced && app && app->ClozeModified) {
+        // After Open Text or Delete ALL the text no longer comes from the passage: an
+        // unsaved passage is not replaced by it without a question.
+        questions << QStringLiteral("The Cloze passage has changes that are not saved.\n"
+                                    "Replace it with the text of the editor?");
+    }
+    for (const QString &question : std::as_const(questions)) {
+        switch (ui.message(this, question, 3 + 48)) {
         case UiServices::Yes:
             break;
         case UiServices::No:
-            return false; // the passage keeps its gaps, the text is dropped
+            return false; // the passage stays as it is, gaps and all; the text is dropped
         default:
             return true;
         }
@@ -492,14 +596,18 @@ void TextEditorWindow::Event_Close()
         m_replaceOnClose = false;
         if (App *app = App::instance()) {
             app->NewCloze();
+            // The label first: the redraw of PutEditedClozeText then serves both (a
+            // second one doubles the time a long passage takes to come in).
+            if (MainWindow::exists())
+                MainWindow::instance()->FileNameEditField->setText(QStringLiteral("Untitled"));
             PutEditedClozeText();
-            if (MainWindow::exists()) {
-                MainWindow *w = MainWindow::instance();
-                w->FileNameEditField->setText(QStringLiteral("Untitled"));
-                w->UpdateDisplay();
-            }
             app->ClozeModified = true;
             App::EnableMenuItems();
+            // Said now, before any work is done on a passage that could not be kept.
+            const QString tooLong =
+                TextFiles::TooLongToSaveMessage(*Globals::ClozeData, QString(), AppTexts::kClozeEditEdit());
+            if (!tooLong.isEmpty())
+                UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, tooLong, 48);
         }
     }
     Globals::UpdateWindowsMenu(false, this);

@@ -20,10 +20,15 @@ class ToolbarBase;
 // modified document); closed unchanged, it leaves the document as it was.
 //
 // Its toolbar opens a text file in place of the text, inserts one at the caret,
-// saves the text to a file and deletes it all; a status row counts the words.
+// saves the text to a file and deletes it all; a status row counts the words. Files
+// are read as every text that comes in is (TextFiles::ReadTextFile), and the editor
+// holds no more text than one such file may: a larger insertion or paste is refused
+// with a message, so its text is always taken back into the passage quickly.
 //
 // Nothing typed is lost without a question: the text counts as changed until it was
 // really written to a file, and a question answered Cancel keeps the window open.
+// Nor is an unsaved passage replaced without one by a text that Open Text or Delete
+// ALL put in place of the passage's own.
 class TextEditorWindow : public QMainWindow
 {
     Q_OBJECT
@@ -102,14 +107,16 @@ private:
     // Asks `question` about the unsaved text: true when the command may go on (the
     // text was written, or No); Cancel or a save that did not happen stop it.
     bool AskToSaveText(const QString &question);
-    // Open Text and Append Text: asks for a text file and reads it. False when the
-    // dialog was cancelled or the file cannot be read (then the message is shown).
-    bool ChooseAndReadTextFile(QString &text);
+    // Open Text and Append Text: asks for a text file and reads it as every text that
+    // comes in (TextFiles::ReadTextFile). False when the dialog was cancelled or the
+    // file was not read (then the message is shown).
+    bool ChooseAndReadTextFile(QString &text, QString &fileName);
 
     QWidget *m_content = nullptr;
     bool m_opened = false;
     bool m_closed = false;
     bool m_replaceOnClose = false;
+    bool m_textReplaced = false;  // Open Text or Delete ALL put in a text not from the passage
     QString m_takenText;          // the text as it was taken from the passage
     int64_t m_documentNumber = 0; // the document it was taken from
 };

@@ -1,8 +1,8 @@
-// The plain-text passage reader: any bytes become a passage whose tokens, put back
-// together, are the text as the program takes it in (UTF-8 with replacement
-// characters, line ends turned into LF, a leading byte-order mark dropped); every
-// word is a candidate word, nothing is a gap, and making gaps keeps the passage
-// sound.
+// The plain-text passage reader: any bytes are either refused as no text, leaving
+// the passage empty, or become a passage whose tokens, put back together, are the
+// text as the program takes it in (UTF-8, else Windows-1252, line ends turned into
+// LF, a leading byte-order mark dropped); every word is a candidate word, nothing is
+// a gap, and making gaps keeps the passage sound.
 #include "fuzz/FuzzChecks.h"
 
 #include "core/ClozeOps.h"
@@ -16,11 +16,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes = Bytes(data, size);
     ClozeDataClass p;
     p.Reset();
-    Require(TextFiles::Decode(bytes, p).ok(), "a text always reads");
+    const CoreResult decoded = TextFiles::Decode(bytes, p);
+    const TextFiles::TextResult read = TextFiles::DecodeTextFile(bytes, QStringLiteral("fuzz.txt"));
+    Require(decoded.status == read.status, "the passage reader reads as every text coming in is read");
+    if (!read.ok()) {
+        Require(read.message == TextFiles::NotTextMessage(QStringLiteral("fuzz.txt")), "a refusal says why");
+        Require(p.TotalWordCount == 0 && p.Words.size() == 1, "a refused text leaves the passage empty");
+        return 0;
+    }
+    Require(!bytes.contains('\0'), "a text holds no NUL byte");
     CheckPassage(p);
     Require(p.SelectedWordCount == 0 && p.EditedWords == p.Words, "a read text has no gap");
 
-    const QString text = TextFiles::DecodeIncomingText(bytes);
+    const QString text = read.text;
     Require(!text.contains(u'\r'), "incoming text has LF line ends only");
     QString joined;
     joined.reserve(text.size());

@@ -168,8 +168,8 @@ private slots:
         QTest::newRow("BOM") << QByteArray("\xEF\xBB\xBFone two\nthree") << two;
         QTest::newRow("blank lines, CRLF") << QByteArray("a\r\n\r\nb\r\n")
                                            << QStringList{"a", "\n", "\n", "b", "\n"};
-        QTest::newRow("invalid UTF-8") << QByteArray("ab\xff cd")
-                                       << QStringList{QStringLiteral("ab\uFFFD"), " ", "cd"};
+        QTest::newRow("not UTF-8: Windows-1252") << QByteArray("ab\xff cd")
+                                                 << QStringList{QStringLiteral("ab\u00FF"), " ", "cd"};
         QTest::newRow("empty") << QByteArray() << QStringList{};
     }
     void textFiles()

@@ -180,7 +180,10 @@ private slots:
         QTest::newRow("two line ends") << QByteArray("\r\n\r\n") << QStringList{"", ""};
         QTest::newRow("byte-order mark") << QByteArray("\xEF\xBB\xBFone\n") << QStringList{"one"};
         QTest::newRow("blanks kept") << QByteArray(" a \n") << QStringList{" a "};
-        QTest::newRow("invalid UTF-8") << QByteArray("\xFFx\n") << QStringList{QStringLiteral("\uFFFDx")};
+        // A file that is not UTF-8 is Windows-1252, as older lists from other programs are.
+        QTest::newRow("not UTF-8") << QByteArray("\xFFx\n") << QStringList{QStringLiteral("\u00FFx")};
+        QTest::newRow("Latin-1 accents") << QByteArray("caf\xE9\r\nna\xEFve\n")
+                                         << QStringList{QStringLiteral("café"), QStringLiteral("naïve")};
         QTest::newRow("accented") << QByteArray("caf\xC3\xA9\n") << QStringList{QStringLiteral("café")};
     }
 
@@ -188,7 +191,7 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QStringList, words);
-        QCOMPARE(WordListFiles::DecodeText(bytes), words);
+        QCOMPARE(WordListFiles::DecodeText(bytes, QStringLiteral("words.txt")).words, words);
     }
 
     void encodeText_data()
@@ -199,6 +202,7 @@ private slots:
         QTest::newRow("empty list") << QStringList{} << QByteArray();
         QTest::newRow("one empty word") << QStringList{""} << QByteArray("\n");
         QTest::newRow("no byte-order mark") << QStringList{QStringLiteral("café")} << QByteArray("caf\xC3\xA9\n");
+        // Written as it is; the import then refuses it by name, as no list file holds it.
         QTest::newRow("long word") << QStringList{QString(300, u'w')} << QByteArray(300, 'w') + '\n';
     }
 
@@ -208,7 +212,11 @@ private slots:
         QFETCH(QByteArray, bytes);
         const QByteArray out = WordListFiles::EncodeText(words);
         QCOMPARE(out, bytes);
-        QCOMPARE(WordListFiles::DecodeText(out), words);
+        const WordListFiles::ReadResult back = WordListFiles::DecodeText(out, QStringLiteral("words.txt"));
+        if (QTest::currentDataTag() == QByteArray("long word"))
+            QCOMPARE(back.status, CoreResult::OpenFailed);
+        else
+            QCOMPARE(back.words, words);
     }
 
     // ---- files ----------------------------------------------------------------------
@@ -285,10 +293,64 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             QVERIFY(f.resize(WordListFiles::kMaxFileBytes + 1)); // sparse: costs no disk
         }
-        for (const WordListFiles::ReadResult &read : {WordListFiles::LoadList(path), WordListFiles::ImportText(path)}) {
+        const QString problem = QStringLiteral("There were problems reading words.lst.");
+        // A text larger than a text file may be is refused as every text coming in is.
+        const QString textProblem = kind == "large"
+            ? QStringLiteral("The file \u201Cwords.lst\u201D is too large to open as text: a text file can hold at most 256 KB.")
+            : problem;
+        const WordListFiles::ReadResult reads[] = {WordListFiles::LoadList(path), WordListFiles::ImportText(path)};
+        for (const WordListFiles::ReadResult &read : reads) {
             QCOMPARE(read.status, CoreResult::OpenFailed);
             QVERIFY(read.words.isEmpty());
-            QCOMPARE(read.message, QStringLiteral("There were problems reading words.lst."));
+        }
+        QCOMPARE(reads[0].message, problem);
+        QCOMPARE(reads[1].message, textProblem);
+    }
+
+    // A plain-text list is read as every text coming in: a file larger than a text
+    // file may be is refused unread, a file that is no text is refused, and a line too
+    // long for a word is refused by name, as the writer refuses such a word.
+    void importRefusals_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("size"); // of a file of one long line, when bytes are empty
+        QTest::addColumn<QString>("message");
+        const QString tooLong = QStringLiteral("The word list \u201Cwords.txt\u201D was not imported: the word \u201C%1\u201D "
+                                               "on line %2 is too long. A word can hold at most 255 bytes of text; "
+                                               "please shorten it.");
+        QTest::newRow("a word of 255 bytes") << QByteArray("a\n" + QByteArray(255, 'w') + "\nb") << qint64(0) << "";
+        QTest::newRow("a word of 256 bytes")
+            << QByteArray("a\n" + QByteArray(256, 'w') + "\nb") << qint64(0)
+            << tooLong.arg(QString(40, u'w') + QChar(0x2026)).arg(2);
+        // 128 letters of two bytes each in UTF-8, from a Windows-1252 file of 128 bytes.
+        QTest::newRow("Windows-1252, 256 bytes in UTF-8")
+            << QByteArray("a\r\nb\r\n" + QByteArray(128, '\xE9')) << qint64(0)
+            << tooLong.arg(QString(40, QChar(0xE9)) + QChar(0x2026)).arg(3);
+        QTest::newRow("a line of 256 KB") << QByteArray() << qint64(256 * 1024)
+                                          << tooLong.arg(QString(40, u'x') + QChar(0x2026)).arg(1);
+        QTest::newRow("a line of 15 MB")
+            << QByteArray() << qint64(15 * 1024 * 1024)
+            << QStringLiteral("The file \u201Cwords.txt\u201D is too large to open as text: a text file can hold at most 256 KB.");
+        QTest::newRow("a NUL byte") << QByteArray("cat\ndog\0\n", 9) << qint64(0)
+                                    << QStringLiteral("The file \u201Cwords.txt\u201D is not a text file, so it cannot be opened as text.");
+    }
+
+    void importRefusals()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, size);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("words.txt");
+        writeBytes(path, size ? QByteArray(size, 'x') : bytes);
+        const WordListFiles::ReadResult read = WordListFiles::ImportText(path);
+        QCOMPARE(read.message, message);
+        if (message.isEmpty()) {
+            QCOMPARE(read.status, CoreResult::Ok);
+            QCOMPARE(read.words.size(), 3);
+        } else {
+            QCOMPARE(read.status, CoreResult::OpenFailed);
+            QVERIFY(read.words.isEmpty());
         }
     }
 

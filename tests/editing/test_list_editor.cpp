@@ -41,11 +41,20 @@ ListEditorWindow *freshEditor(const QStringList &rows = {})
     ListEditorWindow *e = ListEditorWindow::instance();
     e->ShowWindow();
     if (!rows.isEmpty()) {
+        // A word too long for a list file cannot be imported: it comes in as typed.
+        auto fits = [](const QString &row) { return row.toUtf8().size() <= WordListFiles::kMaxWordBytes; };
+        QStringList imported;
+        for (const QString &row : rows)
+            imported << (fits(row) ? row : QStringLiteral("typed"));
         QTemporaryDir dir;
         const QString file = dir.filePath("rows.txt");
-        writeFile(file, rows.join(u'\n').toUtf8() + '\n');
+        writeFile(file, imported.join(u'\n').toUtf8() + '\n');
         if (!e->ImportCustomList(file))
             qWarning("could not give the editor its rows");
+        for (int i = 0; i < rows.size(); ++i) {
+            if (!fits(rows.at(i)))
+                e->WordListBox->item(i)->setText(rows.at(i));
+        }
     }
     return e;
 }
@@ -557,6 +566,49 @@ private slots:
         QCOMPARE(services()->messages.size(), 1);
         QCOMPARE(services()->messages.first().text, QStringLiteral("There were problems reading ")
                      + QFileInfo(source).fileName() + ". A word list can hold at most 32767 words.");
+    }
+
+    // A text file is imported as every text coming in is read: what is no text, is too
+    // large or holds a line too long for a word is refused with a message and the rows
+    // stay; a file that is not UTF-8 keeps its accents.
+    void importReadsTextAsItComesIn_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("Latin-1") << "latin1" << QStringList{QStringLiteral("Crème"), QStringLiteral("brûlée")} << "";
+        QTest::newRow("a program") << "program" << QStringList{"kept"}
+                                   << QStringLiteral("The file \u201Cwords.txt\u201D is not a text file, so it cannot "
+                                                     "be opened as text.");
+        QTest::newRow("a line of 15 MB") << "large" << QStringList{"kept"}
+                                         << QStringLiteral("The file \u201Cwords.txt\u201D is too large to open as "
+                                                           "text: a text file can hold at most 256 KB.");
+        QTest::newRow("a line too long for a word")
+            << "long" << QStringList{"kept"}
+            << QStringLiteral("The word list \u201Cwords.txt\u201D was not imported: the word \u201C%1\u201D on line 2 "
+                              "is too long. A word can hold at most 255 bytes of text; please shorten it.")
+                   .arg(QString(40, u'y') + QChar(0x2026));
+    }
+
+    void importReadsTextAsItComesIn()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, rows);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString source = dir.filePath("words.txt");
+        if (kind == "program")
+            QVERIFY(QFile::copy("/bin/ls", source));
+        else if (kind == "large")
+            writeFile(source, QByteArray(15 * 1024 * 1024, 'x'));
+        else if (kind == "long")
+            writeFile(source, "short\n" + QByteArray(1000, 'y') + "\n");
+        else
+            writeFile(source, "Cr\xE8me\r\nbr\xFBl\xE9" "e\r\n");
+        ListEditorWindow *e = freshEditor({"kept"});
+        QCOMPARE(e->ImportCustomList(source), message.isEmpty());
+        QCOMPARE(e->Rows(), rows);
+        QCOMPARE(messageTexts(), message.isEmpty() ? QStringList{} : QStringList{message});
     }
 
     // A list longer than a list file holds is not exported either: the export could

@@ -6,11 +6,14 @@
 
 #include "app/Toolbar1.h"
 #include "app/Toolbar4.h"
+#include "core/TextFiles.h"
 #include "core/Tokenizer.h"
 #include "editing/TextEditorWindow.h"
 #include "resources/texts/AppTexts.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -83,6 +86,53 @@ void typeInto(TextEditorWindow *e, const QString &text)
     }
 }
 
+// A text of exactly `tokens` tokens that ends with a line end, as the editor hands
+// it over: words and blanks, the last token the line end.
+QString textOfTokens(int tokens)
+{
+    QString text = QStringLiteral("w ").repeated((tokens - 1) / 2);
+    if ((tokens - 1) % 2)
+        text += QLatin1Char('w');
+    return text + QLatin1Char('\n');
+}
+
+// A file of the given size whose bytes were never written (it costs no disk).
+QString sparseFile(const QString &path, qint64 size)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || !f.resize(size))
+        return QString();
+    return path;
+}
+
+constexpr qint64 kLimit = 256 * 1024;
+
+// A file that comes in: "program" (a copy of /bin/ls, "ls.txt"), "large" (100 MB,
+// "big.txt") or the given bytes ("passage.txt").
+QString incomingFile(const QTemporaryDir &dir, const QString &kind, const QByteArray &bytes)
+{
+    if (kind == QLatin1String("program")) {
+        const QString file = dir.filePath(QStringLiteral("ls.txt"));
+        QFile::remove(file);
+        return QFile::copy(QStringLiteral("/bin/ls"), file) ? file : QString();
+    }
+    if (kind == QLatin1String("large"))
+        return sparseFile(dir.filePath(QStringLiteral("big.txt")), 100 * kLimit);
+    return writeFile(dir.filePath(QStringLiteral("passage.txt")), bytes);
+}
+
+QString tooLongToSaveMessage(const QString &subject, int tokens, int words, int fit)
+{
+    return subject
+        + QStringLiteral(" is too long to be saved as a Cloze file.\n\nA Cloze file holds at most 32767 words, spaces, "
+                         "punctuation marks and line ends together; this passage has %1 (%2 words), so about %3 "
+                         "words of it would fit.\n\nYou can still print and export it. To save it, shorten it with "
+                         "Edit Cloze Text.")
+              .arg(tokens)
+              .arg(words)
+              .arg(fit);
+}
+
 QStringList candidates()
 {
     const ClozeDataClass &p = *Globals::ClozeData;
@@ -111,6 +161,7 @@ private slots:
     void pastedRichTextArrivesPlain_data();
     void pastedRichTextArrivesPlain();
     void noBreakSpaceStays();
+    void pasteKeepsTheEditorWithinTheLimit();
 
     // files
     void openText();
@@ -121,12 +172,24 @@ private slots:
     void saveText();
     void saveTextFailure();
     void deleteAll();
+    void openAndAppendRefuseWhatIsNoText_data();
+    void openAndAppendRefuseWhatIsNoText();
+    void appendKeepsTheEditorWithinTheLimit();
+    void openDialogStartsInAFolderWithoutAName();
+
+    // Open Text of the File menu: the same reading as the editor's
+    void openTextCommand_data();
+    void openTextCommand();
 
     // closing
     void closePaths_data();
     void closePaths();
     void closeAfterAnotherDocumentOpened_data();
     void closeAfterAnotherDocumentOpened();
+    void closeAsksBeforeReplacingAnUnsavedPassage_data();
+    void closeAsksBeforeReplacingAnUnsavedPassage();
+    void passageTooLongToSaveIsToldAtOnce_data();
+    void passageTooLongToSaveIsToldAtOnce();
     void emptyTextBecomesOneLineEnd();
     void lastWordWithNothingAfterIsACandidate();
     void roundsThroughTheEditorAddNoEmptyLines();
@@ -254,6 +317,14 @@ void TestTextEditor::pastedRichTextArrivesPlain_data()
     QTest::newRow("rich only") << "<p><b>Bold</b>&nbsp;<i>words</i></p><p>next</p>" << ""
                                << QString::fromUtf8("Bold\u00a0words\nnext");
     QTest::newRow("plain with CRLF") << "" << "one\r\ntwo\rthree" << "one\ntwo\nthree";
+    // Cells of a row are separated by a blank, rows and blocks by a line end.
+    QTest::newRow("list, then a table")
+        << "<ul><li>item one</li></ul><table><tr><td>c1</td><td>c2</td></tr><tr><td>d1</td><td>d2</td></tr></table>"
+        << "" << "item one\nc1 c2\nd1 d2";
+    QTest::newRow("table between paragraphs") << "<p>a</p><table><tr><td>x</td><td>y</td></tr></table><p>b</p>" << ""
+                                              << "a\nx y\nb";
+    QTest::newRow("two paragraphs in a cell") << "<table><tr><td><p>p1</p><p>p2</p></td><td>c</td></tr></table>" << ""
+                                              << "p1\np2 c";
 }
 
 void TestTextEditor::pastedRichTextArrivesPlain()
@@ -292,6 +363,33 @@ void TestTextEditor::noBreakSpaceStays()
     QVERIFY(closeEditor(e));
     QVERIFY(candidates().contains(QString::fromUtf8("New\u00a0York")));
     QVERIFY(candidates().contains(QString::fromUtf8("A\u00a0B")));
+}
+
+// Pasted text is held to the limit of text that comes in: the editor never holds more
+// than a text file may.
+void TestTextEditor::pasteKeepsTheEditorWithinTheLimit()
+{
+    freshWindow();
+    TextEditorWindow *e = openEditor();
+    e->TextEditField->setPlainText(QStringLiteral("word ").repeated(kLimit / 5 + 1).left(kLimit - 4));
+    e->TextEditField->moveCursor(QTextCursor::End);
+    auto paste = [e](const QString &text) {
+        auto *data = new QMimeData;
+        data->setText(text);
+        QGuiApplication::clipboard()->setMimeData(data);
+        e->TextEditField->paste();
+    };
+    paste(QStringLiteral("bcdef")); // one character too many
+    QCOMPARE(messageTexts(), QStringList{QStringLiteral("The pasted text was not added: with it, the text in the editor "
+                                                        "would be larger than 256 KB, the most the editor holds.")});
+    QCOMPARE(e->EditorText().size(), kLimit - 4);
+    // What the paste replaces makes room.
+    QTextCursor cursor = e->TextEditField->textCursor();
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);
+    e->TextEditField->setTextCursor(cursor);
+    paste(QStringLiteral("bcdef"));
+    QCOMPARE(e->EditorText().size(), kLimit);
+    QCOMPARE(services()->messages.size(), 1);
 }
 
 // ---- files --------------------------------------------------------------------------------
@@ -474,6 +572,150 @@ void TestTextEditor::deleteAll()
     QCOMPARE(messageTexts(), (QStringList{AppTexts::kTextMsg1(), AppTexts::kTextMsg1()}));
 }
 
+// Open Text and Append Text read a file as every text that comes in is read: a file
+// that is no text, or larger than a text file may be, is refused with a message and
+// the editor's text stays; a file that is not UTF-8 keeps its accents.
+void TestTextEditor::openAndAppendRefuseWhatIsNoText_data()
+{
+    QTest::addColumn<bool>("append");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("messages");
+    const QString kept = QStringLiteral("Kept text.");
+    for (const bool append : {false, true}) {
+        const char *command = append ? "Append Text" : "Open Text";
+        QTest::addRow("%s, a program", command) << append << "program" << kept << QStringList{TextFiles::NotTextMessage("ls.txt")};
+        QTest::addRow("%s, 100 MB", command) << append << "large" << kept << QStringList{TextFiles::TooLargeMessage("big.txt")};
+        QTest::addRow("%s, Latin-1", command) << append << "latin1"
+                                              << (append ? kept : QString()) + QString::fromUtf8("Crème brûlée")
+                                              << QStringList{};
+    }
+}
+
+void TestTextEditor::openAndAppendRefuseWhatIsNoText()
+{
+    QFETCH(bool, append);
+    QFETCH(QString, kind);
+    QFETCH(QString, text);
+    QFETCH(QStringList, messages);
+    const QString file = incomingFile(m_dir, kind, "Cr\xE8me br\xFBl\xE9" "e");
+    QVERIFY(!file.isEmpty());
+    freshWindow();
+    TextEditorWindow *e = openEditor();
+    e->TextEditField->setPlainText(QStringLiteral("Kept text."));
+    e->TextEditField->moveCursor(QTextCursor::End);
+    e->TextModified = false;
+    services()->openFiles.enqueue(file);
+    if (append)
+        e->AppendText();
+    else
+        e->OpenText();
+    QCOMPARE(messageTexts(), messages);
+    QCOMPARE(e->EditorText(), text);
+}
+
+// Append Text keeps the editor's whole text within the limit of one text file, so
+// appending to a large text cannot build a text that takes long to take back.
+void TestTextEditor::appendKeepsTheEditorWithinTheLimit()
+{
+    const QString file = writeFile(m_dir.filePath(QStringLiteral("part.txt")), "0123456789 ");
+    freshWindow();
+    TextEditorWindow *e = openEditor();
+    e->TextEditField->setPlainText(QStringLiteral("word ").repeated(kLimit / 5 + 1).left(kLimit - 10));
+    e->TextEditField->moveCursor(QTextCursor::End);
+    services()->openFiles.enqueue(file);
+    e->AppendText();
+    QCOMPARE(messageTexts(), QStringList{QStringLiteral("The text of \u201Cpart.txt\u201D was not added: with it, the text "
+                                                        "in the editor would be larger than 256 KB, the most the editor "
+                                                        "holds.")});
+    QCOMPARE(e->EditorText().size(), kLimit - 10);
+    // In place of a selection: what it replaces makes room.
+    QTextCursor cursor = e->TextEditField->textCursor();
+    cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor);
+    e->TextEditField->setTextCursor(cursor);
+    services()->openFiles.enqueue(file);
+    e->AppendText();
+    QCOMPARE(services()->messages.size(), 1);
+    QCOMPARE(e->EditorText().size(), kLimit);
+    QVERIFY(e->EditorText().endsWith(QStringLiteral("0123456789 ")));
+}
+
+// The editor's dialogs start on the desktop, which need not exist. The real open
+// dialog then starts in the nearest folder that does, with no file name filled in.
+void TestTextEditor::openDialogStartsInAFolderWithoutAName()
+{
+    const QString missing = m_dir.filePath(QStringLiteral("Desktop"));
+    QVERIFY(!QFileInfo::exists(missing));
+    QString folder, name;
+    bool seen = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (auto *dialog = qobject_cast<QFileDialog *>(modal)) {
+            seen = true;
+            folder = dialog->directory().absolutePath();
+            if (auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name = edit->text();
+        }
+        modal->close();
+    });
+    closer.start();
+    QtUiServices real;
+    QCOMPARE(real.openFile(nullptr, QStringLiteral("Open"), missing, QStringLiteral("Text (*.txt)")), QString());
+    closer.stop();
+    QVERIFY(seen);
+    QCOMPARE(folder, m_dir.path());
+    QCOMPARE(name, QString());
+}
+
+// ---- Open Text of the File menu -----------------------------------------------------------
+
+void TestTextEditor::openTextCommand_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<int>("tokens");
+    QTest::addColumn<bool>("textLoaded");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("Latin-1") << "bytes" << QByteArray("Cr\xE8me br\xFBl\xE9" "e\n") << QStringList{} << 4 << true
+                             << QString::fromUtf8("Crème brûlée\n");
+    QTest::newRow("a program") << "program" << QByteArray() << QStringList{TextFiles::NotTextMessage("ls.txt")} << 0 << false
+                               << QString();
+    QTest::newRow("100 MB") << "large" << QByteArray() << QStringList{TextFiles::TooLargeMessage("big.txt")} << 0 << false
+                            << QString();
+    QTest::newRow("as many tokens as a document holds")
+        << "bytes" << textOfTokens(32767).toUtf8() << QStringList{} << 32767 << true << textOfTokens(32767);
+    // Told at once, in words and marks; the passage stays for printing and export.
+    QTest::newRow("one token more")
+        << "bytes" << textOfTokens(32768).toUtf8()
+        << QStringList{tooLongToSaveMessage(QStringLiteral("\u201Cpassage.txt\u201D"), 32768, 16384, 16300)} << 32768
+        << true << textOfTokens(32768);
+}
+
+void TestTextEditor::openTextCommand()
+{
+    QFETCH(QString, kind);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, messages);
+    QFETCH(int, tokens);
+    QFETCH(bool, textLoaded);
+    QFETCH(QString, text);
+    const QString file = incomingFile(m_dir, kind, bytes);
+    QVERIFY(!file.isEmpty());
+    MainWindow *w = freshWindow(QStringLiteral("Before."));
+    services()->openFiles.enqueue(file);
+    app()->OpenTextFile();
+    QCOMPARE(messageTexts(), messages);
+    QCOMPARE(Globals::ClozeData->TotalWordCount, int64_t(tokens));
+    QCOMPARE(app()->TextLoaded, textLoaded);
+    QCOMPARE(passageText(), text);
+    QCOMPARE(w->TotalWordsEditField->text(), QString::number(Globals::ClozeData->RemovedWordCount));
+}
+
 // ---- closing ------------------------------------------------------------------------------
 
 // Each row starts from a saved document ("Story.clztext", options 1/4/2), with or
@@ -618,6 +860,94 @@ void TestTextEditor::closeAfterAnotherDocumentOpened()
         QVERIFY(services()->messages.first().text.startsWith(QLatin1String("Another Cloze passage was opened")));
     QCOMPARE(passageText(), replaced ? QStringLiteral("First document.\nMore\n") : QStringLiteral("Second document.\n"));
     QCOMPARE(app()->ClozeFile.isEmpty(), replaced);
+}
+
+// The editor's text no longer comes from the passage once Open Text or Delete ALL has
+// replaced it. Closing then replaces an unsaved passage only after a question.
+void TestTextEditor::closeAsksBeforeReplacingAnUnsavedPassage_data()
+{
+    QTest::addColumn<bool>("deleteAll");
+    QTest::addColumn<bool>("unsaved");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("staysOpen");
+    QTest::addColumn<bool>("replaced");
+    const int yes = UiServices::Yes, no = UiServices::No, cancel = UiServices::Cancel;
+    QTest::newRow("Open Text, Yes") << false << true << yes << true << false << true;
+    QTest::newRow("Open Text, No") << false << true << no << true << false << false;
+    QTest::newRow("Open Text, Cancel") << false << true << cancel << true << true << false;
+    QTest::newRow("Delete ALL, Yes") << true << true << yes << true << false << true;
+    QTest::newRow("Delete ALL, No") << true << true << no << true << false << false;
+    QTest::newRow("Open Text, passage saved") << false << false << yes << false << false << true;
+}
+
+void TestTextEditor::closeAsksBeforeReplacingAnUnsavedPassage()
+{
+    QFETCH(bool, deleteAll);
+    QFETCH(bool, unsaved);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, staysOpen);
+    QFETCH(bool, replaced);
+    // A passage typed into an untitled document and not saved.
+    freshWindow();
+    TextEditorWindow *e = openEditor();
+    typeInto(e, QStringLiteral("My own passage."));
+    services()->answers.enqueue(UiServices::No);
+    QVERIFY(closeEditor(e));
+    QCOMPARE(passageText(), QStringLiteral("My own passage.\n"));
+    QVERIFY(app()->ClozeModified);
+    app()->ClozeModified = unsaved;
+
+    const QString file = writeFile(m_dir.filePath(QStringLiteral("other.txt")), "From a file.");
+    e = openEditor();
+    if (deleteAll) {
+        e->DeleteAll();
+    } else {
+        services()->openFiles.enqueue(file);
+        e->OpenText();
+    }
+    QVERIFY(!e->TextModified);
+    services()->messages.clear();
+    services()->answers.enqueue(UiServices::Answer(answer));
+    const bool closed = closeEditor(e);
+
+    const QString question = QStringLiteral("The Cloze passage has changes that are not saved.\n"
+                                            "Replace it with the text of the editor?");
+    QCOMPARE(messageTexts(), asked ? QStringList{question} : QStringList{});
+    if (asked)
+        QCOMPARE(services()->messages.first().styleCode, 3 + 48);
+    QCOMPARE(!closed, staysOpen);
+    const QString fromEditor = deleteAll ? QStringLiteral("\n") : QStringLiteral("From a file.\n");
+    QCOMPARE(passageText(), replaced ? fromEditor : QStringLiteral("My own passage.\n"));
+    QVERIFY(app()->ClozeModified || !unsaved);
+}
+
+// A passage with more tokens than a document holds is reported as it comes in, not
+// first at Save; it stays whole, for printing and export.
+void TestTextEditor::passageTooLongToSaveIsToldAtOnce_data()
+{
+    QTest::addColumn<int>("tokens");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("as many as a document holds") << 32767 << QStringList{};
+    QTest::newRow("one more") << 32768
+                              << QStringList{tooLongToSaveMessage(QStringLiteral("This passage"), 32768, 16384, 16300)};
+    QTest::newRow("many more") << 96517
+                               << QStringList{tooLongToSaveMessage(QStringLiteral("This passage"), 96517, 48258, 16300)};
+}
+
+void TestTextEditor::passageTooLongToSaveIsToldAtOnce()
+{
+    QFETCH(int, tokens);
+    QFETCH(QStringList, messages);
+    MainWindow *w = freshWindow();
+    TextEditorWindow *e = openEditor();
+    e->TextEditField->setPlainText(textOfTokens(tokens));
+    e->TextModified = false;
+    QVERIFY(closeEditor(e));
+    QCOMPARE(messageTexts(), messages);
+    QCOMPARE(Globals::ClozeData->TotalWordCount, int64_t(tokens));
+    QCOMPARE(w->TotalWordsEditField->text(), QString::number(tokens / 2));
 }
 
 void TestTextEditor::emptyTextBecomesOneLineEnd()
