@@ -127,8 +127,14 @@ CoreResult ImportCloze(const QString &filePath, ClozeDataClass &passage)
 {
     passage.SelectedWordCount = 0;
     QByteArray bytes;
-    if (FileReading::ReadWholeFile(filePath, bytes) != FileReading::Status::Ok)
+    switch (FileReading::ReadWholeFile(filePath, bytes, kMaxFileBytes)) {
+    case FileReading::Status::Ok:
+        break;
+    case FileReading::Status::TooLarge:
+        return StopResult(CoreResult::Damaged, ImportFailedMessage());
+    default:
         return StopResult(CoreResult::OpenFailed, ImportFailedMessage());
+    }
     return Decode(bytes, passage);
 }
 

@@ -20,6 +20,11 @@
 // options or picture.
 namespace OldClozeImport {
 
+// The largest file the import reads: room for 32767 tokens and shown tokens of 255
+// bytes each and as many flags and positions, with their line ends. A larger file
+// is no old document and is refused before it is read.
+constexpr qint64 kMaxFileBytes = 2 * 32767 * (255 + 2) + 2 * 32767 * 8 + 64;
+
 // Exact message texts.
 QString ImportFailedMessage(); // "There was a problem importing the Cloze Passage."
 QString NotValidMessage();     // "This file is not appear to be a valid Cloze file."
@@ -40,7 +45,8 @@ CoreResult Decode(const QByteArray &bytes, ClozeDataClass &passage);
 // passage with App::NewCloze first. After the call the wrapper shows result.message
 // with result.styleCode (16) when it is not empty:
 //   OpenFailed / Damaged -> "There was a problem importing the Cloze Passage."
-//                           (OpenFailed also for a folder, a named pipe or a device)
+//                           (OpenFailed also for a folder, a named pipe or a device;
+//                           Damaged also for a file larger than kMaxFileBytes)
 //   NotValid             -> "This file is not appear to be a valid Cloze file."
 // Nothing else: ClipArt, the toolbar, ClozeModified and ClozeFile are untouched. The
 // open command adopts the file only when the passage holds three or more tokens.

@@ -3,6 +3,7 @@
 #include "core/OldClozeImport.h"
 #include "core/TextFiles.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -155,6 +156,31 @@ private slots:
         QCOMPARE(r.status, CoreResult::OpenFailed);
         QCOMPARE(r.message, QStringLiteral("There was a problem importing the Cloze Passage."));
         QCOMPARE(p.SelectedWordCount, 0);
+    }
+
+    // A file far larger than any old document (picked by mistake, say) is refused
+    // before it is read, at once and without holding its bytes.
+    void oversizedOldFileRefusedUnread()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("huge.clz"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kOldDoc);
+            QVERIFY(f.resize(100LL * 1024 * 1024)); // sparse: no disk is used
+        }
+        ClozeDataClass p;
+        QElapsedTimer timer;
+        timer.start();
+        const CoreResult r = OldClozeImport::ImportCloze(path, p);
+        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        QCOMPARE(r.status, CoreResult::Damaged);
+        QCOMPARE(r.message, QStringLiteral("There was a problem importing the Cloze Passage."));
+        QVERIFY(isEmptyPassage(p));
+
+        // The largest old document a passage can come from still reads.
+        QVERIFY(OldClozeImport::kMaxFileBytes >= 2 * 32767 * 257 + 2 * 32767 * 7);
     }
 
     void textFiles_data()
