@@ -152,6 +152,7 @@ private slots:
     // redraw and word picking
     void emptyDocument();
     void redrawTheCatSat();
+    void redrawLeavesTheGapCountAlone();
     void passageWithoutGaps();
     void clicksToggleAndRenumber();
     void clickTwiceRestores();
@@ -484,7 +485,7 @@ void TestEditing::redrawTheCatSat()
     MainWindow *w = freshWindow(QStringLiteral("The cat sat."));
     QCOMPARE(Globals::ClozeData->RemovedWordCount, int64_t(3));
     Globals::ClozeData->WordStatus[2] = true;
-    Globals::ClozeData->SelectedWordCount = 99; // recounted by the redraw
+    Globals::ClozeData->SelectedWordCount = 99; // recounted from the flags
     w->UpdateEditedWords();
     w->UpdateDisplay();
     QCOMPARE(w->ClozePassageEditField->toPlainText(), QStringLiteral("The ") + marker(1) + QStringLiteral(" sat."));
@@ -493,6 +494,21 @@ void TestEditing::redrawTheCatSat()
     QCOMPARE(w->SelectedEditField->text(), QStringLiteral("1"));
     QCOMPARE(w->TotalWordsEditField->text(), QStringLiteral("3"));
     QCOMPARE(w->WordListBox->model()->index(1, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+}
+
+// The word operations count the gaps; the redraw only reads the document.
+void TestEditing::redrawLeavesTheGapCountAlone()
+{
+    MainWindow *w = freshWindow(QStringLiteral("The cat sat on the mat."));
+    ClozeDataClass &passage = *Globals::ClozeData;
+    passage.WordStatus[2] = true;
+    passage.WordStatus[6] = true;
+    w->UpdateEditedWords();
+    QCOMPARE(passage.SelectedWordCount, int64_t(2));
+    passage.SelectedWordCount = 5; // differs from the flags, so a redraw that recounted would show
+    w->UpdateDisplay();
+    QCOMPARE(passage.SelectedWordCount, int64_t(5));
+    QCOMPARE(listRows(w), (QStringList{"The", "{1} cat", "sat", "on", "the", "{2} mat"}));
 }
 
 void TestEditing::passageWithoutGaps()
