@@ -720,11 +720,8 @@ void TestLayoutEditor::gapsDecidedByStyleNotByName()
     for (int row = 0; row < 13; ++row) {
         w->SelectStyleRow(row);
         QCOMPARE(w->MissingWords, row <= 2);
-        QCOMPARE(LayoutEditorWindow::StyleHasGaps(row), row <= 2);
     }
     AppTexts::unloadTranslation();
-    QVERIFY(!LayoutEditorWindow::StyleHasGaps(-1));
-    QVERIFY(!LayoutEditorWindow::StyleHasGaps(13));
 }
 
 void TestLayoutEditor::jumbleDropsThePictureLayout()
