@@ -97,11 +97,13 @@ LoadResult Decode(const QByteArray &bytes, ClozeDataClass &passage,
 // App::LoadCloze(file, passage) is a thin wrapper of this. Its callers reset the
 // passage with App::NewCloze first. After the call the wrapper does:
 //   Ok -> Globals::ClipArt = result.picture (null when none);
-//         MainWindow toolbar: TBGraphic caption = AppTexts::kGraphicOn(),
-//           TBGraphic enabled when result.hasPicture(), disabled otherwise;
-//         with a picture: redraw MainWindow::Canvas1;
-//         without one: close GraphicWnd when it is visible;
-//         enable TBSave.
+//         MainWindow toolbar: TBGraphic enabled when result.hasPicture(), disabled
+//           otherwise; its caption tells whether the picture window is open
+//           (AppTexts::kGraphicOff() while it is, AppTexts::kGraphicOn() when not);
+//           enable TBSave;
+//         redraw MainWindow::Canvas1, and an open GraphicWnd with the new picture;
+//         without a picture: close GraphicWnd when it is open (the caption then
+//           reads AppTexts::kGraphicOn()).
 //   OpenFailed   -> set the mouse cursor to the standard pointer, show
 //                   result.message ("There was a problem opening the Cloze
 //                   Passage.") with style 16. ClipArt and toolbar untouched.

@@ -16,15 +16,18 @@
 // IsWhiteSpaceOnly) is never a gap: no operation makes one of it, since its answer
 // would show nothing.
 //
-// Every change made by UpdateWordStatus, RemoveNthWord and RemoveSpecificWord ends,
-// in the main window's wrappers, with the same steps: these core functions already
+// Every change made by these functions ends, in the main window's wrappers
+// (MainWindow::AfterWordOperation), with the same steps: these core functions already
 // recompute the shown tokens (UpdateEditedWords); the wrapper then
 //   1. redraws the main window (MainWindow::UpdateDisplay),
 //   2. sets App::ClozeModified to true,
 //   3. requests menu enabling.
-// These steps run even when nothing changed (no matching word, N above the candidate
-// count): the document is still marked modified. ResetWords is followed by the same
-// three steps.
+// After RemoveNthWord, RemoveListedWords and ResetWords these steps run even when
+// nothing changed (N above the candidate count, no listed word in the passage, no gap
+// to clear): the document is still marked modified. A RemoveSpecificWord that makes
+// no new gap is the exception: the wrapper redraws and tells the user, and the
+// document is not marked modified. An UpdateWordStatus that returns false is followed
+// by none of the steps.
 namespace ClozeOps {
 
 // The line that stands for a missing word in a gap's marker: 16 underscores.

@@ -458,20 +458,20 @@ void MainWindow::UpdateDisplay()
 void MainWindow::DisplayTaggedWords()
 {
     QStringList rows;
-    ClozeDataClass *passage = Globals::ClozeData.get();
-    if (passage) {
+    if (const ClozeDataClass *passage = Globals::ClozeData.get()) {
         // Never read past the arrays, whatever the counts claim.
         const int64_t n = std::min<int64_t>({passage->RemovedWordCount,
                                              int64_t(passage->TaggedWords.size()) - 1,
                                              int64_t(passage->WordStatus.size()) - 1});
-        passage->SelectedWordCount = 0;
+        // The gaps are numbered for the rows only: the passage's SelectedWordCount is
+        // written by the word operations and the readers, never by a redraw.
+        int64_t gap = 0;
         rows.reserve(int(std::max<int64_t>(n, 0)));
         for (int64_t k = 1; k <= n; ++k) {
             const QString &word = passage->TaggedWords.at(k);
             if (passage->WordStatus.at(k)) {
-                ++passage->SelectedWordCount;
-                rows.append(QLatin1Char('{') + QString::number(passage->SelectedWordCount)
-                            + QStringLiteral("} ") + word);
+                ++gap;
+                rows.append(QLatin1Char('{') + QString::number(gap) + QStringLiteral("} ") + word);
             } else {
                 rows.append(word);
             }

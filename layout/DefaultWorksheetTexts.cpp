@@ -1,18 +1,19 @@
 #include "layout/DefaultWorksheetTexts.h"
 
 #include "core/SampleDocuments.h"
+#include "printing/WorksheetStyles.h"
 
 namespace DefaultWorksheetTexts {
 
 namespace {
 
-constexpr int kStyles = 13;
+constexpr int kStyles = int(Printing::kStyleCount);
 
 // One language: the title, heading and instructions of each style code, in order.
 struct Language
 {
     const char *titles[kStyles];
-    const char *headings[kStyles];     // nullptr: the style has no word list
+    const char *headings[kStyles];     // nullptr for the styles without a word list
     const char *instructions[kStyles];
 };
 
@@ -184,12 +185,6 @@ QString LanguageOf(const QString &languageCode)
     return SampleDocuments::LanguageFor(languageCode);
 }
 
-bool HasWordList(int64_t styleCode)
-{
-    // Every language has a heading for the same styles.
-    return styleCode >= 0 && styleCode < kStyles && kEnglish.headings[styleCode] != nullptr;
-}
-
 Texts For(const QString &languageCode, int64_t styleCode)
 {
     Texts texts;
@@ -198,7 +193,7 @@ Texts For(const QString &languageCode, int64_t styleCode)
     const Language &table = LanguageTable(LanguageOf(languageCode));
     const int k = int(styleCode);
     texts.title = QString::fromUtf8(table.titles[k]);
-    if (table.headings[k])
+    if (Printing::Traits(styleCode).HasWordList())
         texts.heading = QString::fromUtf8(table.headings[k]);
     texts.instructions = QString::fromUtf8(table.instructions[k]);
     return texts;
@@ -211,7 +206,7 @@ void Fill(PrintDataClass &data, const QString &languageCode, int64_t styleCode)
     const Texts texts = For(languageCode, styleCode);
     data.InstructionText = texts.instructions;
     data.TitleText = texts.title;
-    if (HasWordList(styleCode))
+    if (Printing::Traits(styleCode).HasWordList())
         data.SecTitleText = texts.heading;
 }
 

@@ -17,6 +17,7 @@ struct Texts
 {
     QString title;        // TitleText
     QString heading;      // SecTitleText: empty for the styles without a word list
+                          // (Printing::StyleTraits::HasWordList)
     QString instructions; // InstructionText
 };
 
@@ -24,9 +25,6 @@ struct Texts
 // upper-cased, "ES", "FR" or "DE"; every other code, the empty one included, gives
 // "EN".
 QString LanguageOf(const QString &languageCode);
-
-// True for the styles whose worksheet has a word list: 0, 1, 2, 4, 7, 9 and 12.
-bool HasWordList(int64_t styleCode);
 
 // The texts of a worksheet style (0 to 12) in the language of the code. A style code
 // outside 0 to 12 has no texts: all three are empty.

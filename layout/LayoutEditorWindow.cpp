@@ -54,12 +54,8 @@ namespace {
 
 LayoutEditorWindow *theWindow = nullptr;
 
-// Style codes with a rule of their own in the style list.
-constexpr int kJumble = 6;
-constexpr int kReadability = 11;
-
-// The message of a picture layout under the Jumble style, given by the layout wells
-// (the style list takes the same words from the text table).
+// The message of a picture layout under a style that prints without pictures (Jumble),
+// given by the layout wells (the style list takes the same words from the text table).
 const char kJumbleLayoutMessage[] = "Only the non-image layout can be used with the Jumble worksheet.";
 
 // The drops the window takes: pictures, and files of cloze documents, JPEG and PNG.
@@ -539,7 +535,7 @@ void LayoutEditorWindow::Event_Opening()
     if (!Globals::ClozeData)
         Globals::CreatePassageObjects();
     DrawLayoutSelect(0);
-    SelectStyleRow(0);
+    SelectStyleRow(Printing::Style::StyleOne);
     DrawSample();
     // 13.
     StartupFinished = true;
@@ -598,12 +594,6 @@ QVector<QStringList> LayoutEditorWindow::StyleRows()
     return rows;
 }
 
-bool LayoutEditorWindow::StyleHasGaps(int64_t styleCode)
-{
-    // Style One, Two and Three, whatever their names are in the user's language.
-    return styleCode >= 0 && styleCode <= 2;
-}
-
 int LayoutEditorWindow::SelectedStyleRow() const
 {
     const QModelIndexList rows = WorkSheetTypeListBox->selectionModel()->selectedRows();
@@ -623,15 +613,18 @@ void LayoutEditorWindow::WorkSheetTypeListBox_Change()
     const int row = SelectedStyleRow();
     if (row < 0)
         return;
+    // The rows are the styles in code order: what a row offers follows from its code,
+    // whatever the style is called in the user's language.
+    const Printing::StyleTraits &style = Printing::Traits(row);
     UiServices &ui = UiServices::current();
-    if (Printing::DrawLayoutCode > 0 && row == kJumble) {
+    if (Printing::DrawLayoutCode > 0 && !style.picturesAllowed) {
         ui.message(this, AppTexts::kPrintMsg1(), 32);
         DrawLayoutSelect(0);
     }
     StyleDescriptionStaticText->setText(WorkSheetTypeListBox->item(row, 2)->text());
-    MissingWords = StyleHasGaps(row);
+    MissingWords = style.gapFormats;
     Printing::StyleCode = row;
-    if (row == kReadability)
+    if (style.readabilityCopy)
         ReadabilityNthWindow::ShowModalWithin(this);
     SampleCanvas->update();
     // The style's own title, heading and instructions; the author typed in the Info
@@ -707,7 +700,7 @@ void LayoutEditorWindow::SampleCanvas_Paint(QPainter &painter, int width, int he
 
 void LayoutEditorWindow::LayoutSelect_MouseUp(int index)
 {
-    if (index > 0 && Printing::StyleCode == kJumble) {
+    if (index > 0 && !Printing::Traits(Printing::StyleCode).picturesAllowed) {
         UiServices::current().message(this, QString::fromLatin1(kJumbleLayoutMessage), 32);
     } else if (!Globals::ClipArt.isNull()) {
         Printing::LeftImage = Globals::ClipArt;

@@ -55,7 +55,7 @@ public:
     // ---- properties ------------------------------------------------------------------
     int64_t fieldHeight = 0;      // height of SampleCanvas, as SaveSizeInfo last stored it
     bool StartupFinished = false; // the opening sequence has finished
-    bool MissingWords = false;    // the chosen style has gaps (Style One to Three)
+    bool MissingWords = false;    // the chosen style offers the gap formats (StyleTraits::gapFormats)
     int64_t Phototoggle = 0;      // presses of the Photos button
 
     // ---- control classes ---------------------------------------------------------------
@@ -134,8 +134,6 @@ public:
     // ---- style choice ------------------------------------------------------------------
     // The style list's rows: the lines of the text-table entry, one cell per tab.
     static QVector<QStringList> StyleRows();
-    // Whether a worksheet style has gaps and so offers the gap-format options.
-    static bool StyleHasGaps(int64_t styleCode);
     // The selected row of the style list, or -1.
     int SelectedStyleRow() const;
     // Selects a row of the style list, as a click would (-1 clears the selection).

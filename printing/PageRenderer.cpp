@@ -37,7 +37,7 @@ bool WorkRemains(bool inBody)
     }
     if (NextListWord <= UBound1(LastTextWords))
         return true;
-    return inBody && StyleCode == 5;
+    return inBody && Traits(StyleCode).ruledToFoot;
 }
 
 } // namespace
@@ -211,7 +211,7 @@ bool DrawPage(PrintGraphics &g, const PrintDataClass *data, bool first)
         while (NextLinePosition <= int64_t(RandomLines.size()) - 1) {
             const double y = NextYPosition;
             g.DrawWrappedString(RandomLines[qsizetype(NextLinePosition)], m, y, usable);
-            if (StyleCode == 6)
+            if (Traits(StyleCode).shuffledLines)
                 g.DrawLine(10, y + 6, W - 10, y + 6);
             ++NextLinePosition;
             pageHasContent = true;
@@ -271,10 +271,16 @@ bool DrawPage(PrintGraphics &g, const PrintDataClass *data, bool first)
                 return WorkRemains(false);
             g.DrawString(entry, NextXPosition, NextYPosition);
             pageHasContent = true;
-            if (StyleCode == 7)
+            switch (Traits(StyleCode).answerLine) {
+            case AnswerLine::Meaning:
                 DrawMeaningLine(g, entry, Trunc(NextXPosition), rightEdge);
-            else if (StyleCode == 1 || StyleCode == 9)
+                break;
+            case AnswerLine::Word:
                 DrawWordLine(g, entry, Trunc(NextXPosition), Trunc(columnWidth));
+                break;
+            case AnswerLine::None:
+                break;
+            }
             ++column;
             if (column == columns) {
                 NextYPosition += LineHeight * WordListLineSpacing;
@@ -287,7 +293,7 @@ bool DrawPage(PrintGraphics &g, const PrintDataClass *data, bool first)
     }
 
     // 10. Rewrite ruling, down to the foot of this page.
-    if (StyleCode == 5) {
+    if (Traits(StyleCode).ruledToFoot) {
         SetTextFormat(g, 2);
         NextXPosition = m;
         const double step = LineHeight * WordListLineSpacing;

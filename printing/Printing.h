@@ -3,6 +3,7 @@
 #include "core/ClozeDataClass.h"
 #include "core/PrintDataClass.h"
 #include "printing/PrintGraphics.h"
+#include "printing/WorksheetStyles.h"
 
 #include <QImage>
 #include <QPageLayout>
@@ -34,7 +35,7 @@ namespace Printing {
 
 // ---- state shared by the printing steps -------------------------------------------
 
-extern int64_t StyleCode;        // worksheet style 0..12
+extern int64_t StyleCode;        // worksheet style 0..12 (Style::StyleOne ... Style::Solution)
 extern QString StyleName;        // display name of the chosen style; empty prints nothing
 extern int64_t DrawLayoutCode;   // 0 none, 1 picture left, 2 picture right, 3 both above
 extern QImage LeftImage;         // left worksheet picture; null means none

@@ -134,13 +134,15 @@ void ReadabilityNthWord(int64_t n, ClozeDataClass &passage)
 
 void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
 {
+    const StyleTraits &style = Traits(StyleCode);
+
     // 1. Working state.
     StartRandom();
     QVector<QString> scrambled(1);
 
     // 2. Token source.
     const ClozeDataClass *source = &passage;
-    if (StyleCode == 11) {
+    if (style.readabilityCopy) {
         if (!Globals::ReadabilityClozeData)
             Globals::CreatePassageObjects();
         ClozeDataClass &copy = *Globals::ReadabilityClozeData;
@@ -156,10 +158,10 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
     // 3.-4.
     BodyTextWords.clear();
     BodyTextWords.append(QString());
-    LineSpacing = StyleCode == 6 ? 2.0 : 1.2;
-    DrawHalf = StyleCode == 3;
-    IgnoreTabs = StyleCode == 7;
-    WordListLineSpacing = StyleCode == 7 ? 2.0 : 1.4;
+    LineSpacing = style.lineSpacing;
+    DrawHalf = style.coversHalfLines;
+    IgnoreTabs = style.oneColumnList;
+    WordListLineSpacing = style.wordListLineSpacing;
 
     // 5. Body.
     BodyTextWords.reserve(qsizetype(n + 1));
@@ -171,22 +173,18 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
         const QString plain = Globals::TabsAsBlanks(At(passage.Words, i));
         const bool blank = shown == kBlank;
         const bool gap = IsGapMarker(shown);
-        switch (StyleCode) {
-        case 0:
-        case 1:
-        case 2:
+        switch (style.body) {
+        case BodyForm::GapFormats:
             if (gap)
                 BodyTextWords.append(BuildMissingWordFormat(shown, i, passage));
             else if (!blank)
                 BodyTextWords.append(shown);
             break;
-        case 3:
-        case 5:
-        case 6:
+        case BodyForm::Typed:
             if (!blank)
                 BodyTextWords.append(plain);
             break;
-        case 4:
+        case BodyForm::ScrambledGaps:
             if (gap && Globals::IsWord(plain)) {
                 const QString s = ScrambleLetters(plain);
                 scrambled.append(s);
@@ -195,40 +193,35 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
                 BodyTextWords.append(shown);
             }
             break;
-        case 7:
-        case 9:
+        case BodyForm::UnderlinedGaps:
             if (gap)
                 BodyTextWords.append(QStringLiteral("<u>") + plain);
             else if (!blank)
                 BodyTextWords.append(plain);
             break;
-        case 8:
+        case BodyForm::WordsAndLineBreaks:
             // Words, and the line breaks that keep the passage's lines apart.
             if (Globals::IsWord(plain) || IsLineBreak(plain))
                 BodyTextWords.append(plain);
             break;
-        case 10:
+        case BodyForm::NonsenseWords:
             if (!blank) {
                 BodyTextWords.append(plain);
                 if (RandomRange(1, 5) == 2 && wordsUpper >= 1)
                     BodyTextWords.append(Globals::TabsAsBlanks(At(passage.Words, RandomRange(1, wordsUpper))));
             }
             break;
-        case 11:
+        case BodyForm::Shown:
             if (!blank)
                 BodyTextWords.append(shown);
             break;
-        case 12:
-            if (!blank)
-                BodyTextWords.append(shown);
-            break;
-        default:
+        case BodyForm::None:
             break;
         }
     }
 
     // 6. Jumble lines.
-    if (StyleCode == 6) {
+    if (style.shuffledLines) {
         RandomizeLines(g);
         UseLines = true;
     } else {
@@ -238,9 +231,7 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
     // 7.-8. Word list.
     LastTextWords.clear();
     LastTextWords.append(QString());
-    const int64_t code = StyleCode;
-    const bool hasList = code == 0 || code == 1 || code == 2 || code == 4 || code == 7 || code == 9 || code == 12;
-    if (hasList) {
+    if (style.HasWordList()) {
         const int64_t candidates = std::min(UBound1(passage.TaggedWords),
                                             passage.WordStatus.isEmpty() ? int64_t(0)
                                                                          : int64_t(passage.WordStatus.size() - 1));
@@ -249,18 +240,16 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
             if (!passage.WordStatus[qsizetype(j)])
                 continue;
             const QString word = Globals::TabsAsBlanks(passage.TaggedWords[qsizetype(j)]);
-            switch (code) {
-            case 1:
-            case 7:
-            case 9:
+            switch (style.wordList) {
+            case WordListForm::GapNumbers:
                 LastTextWords.append(QLatin1Char('{') + QString::number(k) + QLatin1Char('}'));
                 ++k;
                 break;
-            case 0:
-            case 2:
+            case WordListForm::ShuffledAnswers:
+            case WordListForm::AnswersWithExtras:
                 LastTextWords.append(word);
                 break;
-            case 4: {
+            case WordListForm::ScrambledAnswers: {
                 const int64_t last = UBound1(scrambled);
                 if (last >= 1)
                     LastTextWords.append(scrambled[qsizetype(std::min(k, last))]);
@@ -268,11 +257,11 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
                     ++k;
                 break;
             }
-            case 12:
+            case WordListForm::NumberedAnswers:
                 LastTextWords.append(QLatin1Char('{') + QString::number(k) + QLatin1Char('}') + word);
                 ++k;
                 break;
-            default:
+            case WordListForm::None:
                 break;
             }
         }
@@ -281,9 +270,9 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
     }
 
     // 9. Reordering.
-    if (code == 0) {
+    if (style.wordList == WordListForm::ShuffledAnswers) {
         ShuffleRange(LastTextWords, 1, LastTextWords.size() - 1);
-    } else if (code == 2 && UBound1(passage.TaggedWords) >= 1) {
+    } else if (style.wordList == WordListForm::AnswersWithExtras && UBound1(passage.TaggedWords) >= 1) {
         // Five extra candidate words that are neither in the list nor each other
         // (letter case ignored); with fewer such words available, all of them. A
         // word of tabs kept from an older version would be an empty entry: it is

@@ -90,7 +90,7 @@ int main(int argc, char **argv)
         pdf.setPageSize(QPageSize(QPageSize::Letter));
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         PrintGraphics g(&pdf);
-        Printing::StyleCode = 0;
+        Printing::StyleCode = Printing::Style::StyleOne;
         Printing::BuildClozeForPrint(g, *MakePassage(200));
         Printing::PrintCloze(g);
         g.End();
@@ -98,7 +98,7 @@ int main(int argc, char **argv)
 
     QTextStream out(stdout);
     out << "style      tokens   pages   build ms  render ms  pages/s   us/token\n";
-    for (int style : {0, 6}) {
+    for (int style : {int(Printing::Style::StyleOne), int(Printing::Style::Jumble)}) {
         if (onlyStyle >= 0 && style != onlyStyle)
             continue;
         for (int tokens : {4096, 8192, 16384, 32767}) {
@@ -121,7 +121,7 @@ int main(int argc, char **argv)
             const int pages = g.PageIndex() + 1;
             const double renderMs = (totalNs - buildNs) / 1e6;
             out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7%8\n")
-                       .arg(style == 0 ? QStringLiteral("Style One") : QStringLiteral("Jumble   "))
+                       .arg(style == Printing::Style::StyleOne ? QStringLiteral("Style One") : QStringLiteral("Jumble   "))
                        .arg(passage->TotalWordCount, 8)
                        .arg(pages, 7)
                        .arg(buildNs / 1e6, 10, 'f', 1)

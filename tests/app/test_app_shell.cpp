@@ -632,14 +632,28 @@ void TestAppShell::enablingRules_data()
     QTest::addColumn<bool>("textLoaded");
     QTest::addColumn<bool>("modified");
     QTest::addColumn<bool>("listEditor");
-    QTest::newRow("empty untitled clean") << "" << 0 << false << false << false << false;
-    QTest::newRow("tokens, no gaps") << "one two three\n" << 0 << false << false << false << false;
-    QTest::newRow("one gap") << "one two three\n" << 1 << false << false << false << false;
-    QTest::newRow("opened from a file, unchanged") << "one two three\n" << 0 << true << false << false << false;
-    QTest::newRow("opened from a file, changed") << "one two three\n" << 2 << true << false << true << false;
-    QTest::newRow("from a text file") << "one two\n" << 0 << false << true << false << false;
-    QTest::newRow("only punctuation") << ", . ;" << 0 << false << false << false << true;
-    QTest::newRow("emptied after edits") << "" << 0 << true << false << true << true;
+    // What follows: Reset Selections and the Reset button; Save As and Save As HTML;
+    // Save and the Save button; the commands that need tokens.
+    QTest::addColumn<bool>("resetOn");
+    QTest::addColumn<bool>("saveAsOn");
+    QTest::addColumn<bool>("saveOn");
+    QTest::addColumn<bool>("tokenCommandsOn");
+    QTest::newRow("empty untitled clean")
+        << "" << 0 << false << false << false << false << false << false << false << false;
+    QTest::newRow("tokens, no gaps")
+        << "one two three\n" << 0 << false << false << false << false << false << false << false << true;
+    QTest::newRow("one gap")
+        << "one two three\n" << 1 << false << false << false << false << true << false << false << true;
+    QTest::newRow("opened from a file, unchanged")
+        << "one two three\n" << 0 << true << false << false << false << false << true << false << true;
+    QTest::newRow("opened from a file, changed")
+        << "one two three\n" << 2 << true << false << true << false << true << true << true << true;
+    QTest::newRow("from a text file")
+        << "one two\n" << 0 << false << true << false << false << false << true << false << true;
+    QTest::newRow("only punctuation")
+        << ", . ;" << 0 << false << false << false << true << false << false << false << true;
+    QTest::newRow("emptied after edits")
+        << "" << 0 << true << false << true << true << false << true << true << false;
 }
 
 void TestAppShell::enablingRules()
@@ -650,6 +664,10 @@ void TestAppShell::enablingRules()
     QFETCH(bool, textLoaded);
     QFETCH(bool, modified);
     QFETCH(bool, listEditor);
+    QFETCH(bool, resetOn);
+    QFETCH(bool, saveAsOn);
+    QFETCH(bool, saveOn);
+    QFETCH(bool, tokenCommandsOn);
     setDocument(text, hasFile ? path(QStringLiteral("doc.clztext")) : QString(), modified);
     for (int k = 1; k <= gaps; ++k)
         ClozeOps::UpdateWordStatus(*Globals::ClozeData, k);
@@ -661,26 +679,24 @@ void TestAppShell::enablingRules()
     App::EnableMenuItems();
     Globals::EditingCustomList = false;
 
-    const bool tokens = Globals::ClozeData->TotalWordCount > 0;
-    const bool source = hasFile || textLoaded;
     Toolbar1 *tb = win()->Toolbar12;
     for (const char *name : {"AppleAboutOblenta", "HelpOblentaHelp", "FileNewCloze", "FileOpenCloze", "FileOpenText",
                              "FilePageSetup", "ClozeEditEditClozeText", "CustomListsNewList", "CustomListsEditList",
                              "FilePrintCloze", "FileQuit", "FileExport", "FileImportOldClozeFiles",
                              "ClozeEditRemoveEveryNthWord"})
         QVERIFY2(bar()->item(QLatin1String(name))->isEnabled(), name);
-    QCOMPARE(bar()->ClozeEditResetSelections()->isEnabled(), gaps > 0);
-    QCOMPARE(tb->TBReset->isEnabled(), gaps > 0);
-    QCOMPARE(bar()->FileSaveClozeAs()->isEnabled(), source);
-    QCOMPARE(bar()->FileSaveAsHTML()->isEnabled(), source);
+    QCOMPARE(bar()->ClozeEditResetSelections()->isEnabled(), resetOn);
+    QCOMPARE(tb->TBReset->isEnabled(), resetOn);
+    QCOMPARE(bar()->FileSaveClozeAs()->isEnabled(), saveAsOn);
+    QCOMPARE(bar()->FileSaveAsHTML()->isEnabled(), saveAsOn);
     for (QAction *a : {bar()->SaveAsHTMLNoWordList(), bar()->SaveAsHTMLWithWordList(), bar()->SaveAsHTMLAnswers()})
-        QCOMPARE(a->isEnabled(), source);
-    QCOMPARE(bar()->FileSaveCloze()->isEnabled(), modified);
-    QCOMPARE(tb->TBSave->isEnabled(), modified);
+        QCOMPARE(a->isEnabled(), saveAsOn);
+    QCOMPARE(bar()->FileSaveCloze()->isEnabled(), saveOn);
+    QCOMPARE(tb->TBSave->isEnabled(), saveOn);
     for (QAction *a : {bar()->ClozeEditRemoveSelectedWords(), bar()->CustomListsUseList(),
                        bar()->ClozeEditPlayerOptions(), bar()->ExportPassage(), bar()->ExportPassageAnswers(),
                        bar()->ExportPassageWordList(), tb->TBWord})
-        QCOMPARE(a->isEnabled(), tokens);
+        QCOMPARE(a->isEnabled(), tokenCommandsOn);
     QCOMPARE(bar()->ExportCustomList()->isEnabled(), listEditor);
     // No field has the focus: the editing commands are off.
     for (QAction *a : {bar()->EditUndo(), bar()->EditCut(), bar()->EditCopy(), bar()->EditPaste(), bar()->EditClear()})

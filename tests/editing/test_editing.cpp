@@ -2,6 +2,7 @@
 // toolbar commands, the removal dialogs, the icon sets, drops, the picture browser
 // and the close question. Runs headless with scripted UI services.
 
+#include "EditingFixture.h"
 #include "ScriptedUiServices.h"
 
 #include "app/App.h"
@@ -55,33 +56,11 @@
 
 namespace {
 
-ScriptedUiServices *ui = nullptr;
+using EditingFixture::app;
+using EditingFixture::freshWindow;
 
-App *app()
-{
-    return App::instance();
-}
-
-// A fresh main window over a fresh passage of the given text.
-MainWindow *freshWindow(const QString &text = QString())
-{
-    if (MainWindow::exists())
-        delete MainWindow::instance();
-    Globals::CreatePassageObjects();
-    Globals::ClozeData->Reset();
-    Globals::ClipArt = QImage();
-    Printing::LeftImage = QImage();
-    Printing::RightImage = QImage();
-    app()->ClozeFile.clear();
-    app()->ClozeModified = false;
-    if (!text.isEmpty())
-        app()->ParseText(text);
-    MainWindow *w = MainWindow::instance();
-    w->TimerShowSplash->stop();
-    w->TimerHideSplash->stop();
-    w->UpdateDisplay();
-    return w;
-}
+// The scripted services the fixture's test program installs.
+ScriptedUiServices *&ui = EditingFixture::services();
 
 QStringList listRows(MainWindow *w)
 {
@@ -173,6 +152,7 @@ private slots:
     // redraw and word picking
     void emptyDocument();
     void redrawTheCatSat();
+    void redrawLeavesTheGapCountAlone();
     void passageWithoutGaps();
     void clicksToggleAndRenumber();
     void clickTwiceRestores();
@@ -231,16 +211,10 @@ private:
 
 void TestEditing::init()
 {
-    ui->answers.clear();
-    ui->openFiles.clear();
-    ui->saveFiles.clear();
-    ui->messages.clear();
-    ui->openTitles.clear();
-    ui->saveTitles.clear();
+    EditingFixture::resetScript();
     ui->openedUrls.clear();
     ui->locale = QStringLiteral("en_US");
     ui->os = QStringLiteral("12.0.0");
-    ui->dark = false;
 }
 
 void TestEditing::cleanupTestCase()
@@ -380,50 +354,60 @@ void TestEditing::onlyFourButtonsShowTooltips()
     w->hide();
 }
 
+namespace {
+
+// The main toolbar's buttons in order, and the picture each one shows in the classic
+// set and in the newer one.
+const QStringList kIconButtons = {"TBNew", "TBCloze", "TBText", "TBEdit", "TBSave", "TBPrint", "TBReset", "TBWord",
+                                  "TBNth", "TBFormat", "iPhoto", "TBGraphic", "TBNoGraphic", "TBOptions", "TBHelp"};
+const QStringList kClassicIcons = {"New32", "icons8open32", "icons8open32", "icons8task32", "icons8save32",
+                                   "icons8print32", "icons8broom32", "RemoveWord32", "RemoveNth32", "New32",
+                                   "icon32x32", "icons8Graphic32", "icons8removeimage32", "icons8teamwork32",
+                                   "Help32"};
+const QStringList kNewerIcons = {"New32_OS11", "icons8open32_OS11", "icons8open32_OS11", "icons8task32_OS11",
+                                 "icons8save32_OS11", "icons8print32_OS11", "icons8broom32_OS11",
+                                 "RemoveWord32_OS11", "RemoveNth32_OS11", "New32_OS11", "icon32_OS111",
+                                 "icons8Graphic32_OS11", "icons8removeimage32_OS11", "icons8teamwork32_OS11",
+                                 "Help32_OS11"};
+
+} // namespace
+
 void TestEditing::iconSets_data()
 {
     QTest::addColumn<QString>("os");
     QTest::addColumn<int>("expectedSet");
-    QTest::newRow("11.7 classic") << "11.7" << 0;
-    QTest::newRow("12.0.0 newer") << "12.0.0" << 1;
-    QTest::newRow("13.1 newer") << "13.1" << 1;
-    QTest::newRow("12 newer") << "12" << 1;
+    QTest::addColumn<QStringList>("icons");         // the pictures shown at the start
+    QTest::addColumn<QStringList>("switchedIcons"); // after a switch to the other set
+    QTest::newRow("11.7 classic") << "11.7" << 0 << kClassicIcons << kNewerIcons;
+    QTest::newRow("12.0.0 newer") << "12.0.0" << 1 << kNewerIcons << kClassicIcons;
+    QTest::newRow("13.1 newer") << "13.1" << 1 << kNewerIcons << kClassicIcons;
+    QTest::newRow("12 newer") << "12" << 1 << kNewerIcons << kClassicIcons;
 }
 
 void TestEditing::iconSets()
 {
     QFETCH(QString, os);
     QFETCH(int, expectedSet);
+    QFETCH(QStringList, icons);
+    QFETCH(QStringList, switchedIcons);
     ui->os = os;
     MainWindow *w = freshWindow();
     QCOMPARE(Globals::toolbarthemetype, int64_t(expectedSet));
 
-    auto same = [](QAction *item, const QImage &picture) {
-        const QImage shown = item->icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32);
-        return shown == picture.convertToFormat(QImage::Format_ARGB32);
-    };
     Toolbar1 *tb = w->Toolbar12;
-    const QList<std::tuple<QAction *, QImage, QImage>> table = {
-        {tb->TBNew, Pictures::New32(), Pictures::New32_OS11()},
-        {tb->TBCloze, Pictures::icons8open32(), Pictures::icons8open32_OS11()},
-        {tb->TBText, Pictures::icons8open32(), Pictures::icons8open32_OS11()},
-        {tb->TBEdit, Pictures::icons8task32(), Pictures::icons8task32_OS11()},
-        {tb->TBSave, Pictures::icons8save32(), Pictures::icons8save32_OS11()},
-        {tb->TBPrint, Pictures::icons8print32(), Pictures::icons8print32_OS11()},
-        {tb->TBReset, Pictures::icons8broom32(), Pictures::icons8broom32_OS11()},
-        {tb->TBWord, Pictures::RemoveWord32(), Pictures::RemoveWord32_OS11()},
-        {tb->TBNth, Pictures::RemoveNth32(), Pictures::RemoveNth32_OS11()},
-        {tb->TBFormat, Pictures::New32(), Pictures::New32_OS11()},
-        {tb->iPhoto, Pictures::icon32x32(), Pictures::icon32_OS111()},
-        {tb->TBGraphic, Pictures::icons8Graphic32(), Pictures::icons8Graphic32_OS11()},
-        {tb->TBNoGraphic, Pictures::icons8removeimage32(), Pictures::icons8removeimage32_OS11()},
-        {tb->TBOptions, Pictures::icons8teamwork32(), Pictures::icons8teamwork32_OS11()},
-        {tb->TBHelp, Pictures::Help32(), Pictures::Help32_OS11()},
+    auto shows = [tb](const QStringList &pictures) {
+        for (int i = 0; i < kIconButtons.size(); ++i) {
+            QAction *item = tb->findChild<QAction *>(kIconButtons.at(i));
+            const QImage picture = Pictures::byName(pictures.at(i));
+            if (!item || picture.isNull())
+                return kIconButtons.at(i) + QStringLiteral(": no such button or picture");
+            const QImage shown = item->icon().pixmap(picture.size()).toImage().convertToFormat(QImage::Format_ARGB32);
+            if (shown != picture.convertToFormat(QImage::Format_ARGB32))
+                return kIconButtons.at(i) + QStringLiteral(" does not show ") + pictures.at(i);
+        }
+        return QString();
     };
-    for (const auto &[item, classic, newer] : table) {
-        QVERIFY2(!classic.isNull() && !newer.isNull(), qPrintable(item->objectName()));
-        QVERIFY2(same(item, expectedSet == 1 ? newer : classic), qPrintable(item->objectName()));
-    }
+    QCOMPARE(shows(icons), QString());
 
     // A switch keeps captions and enabled flags; an unknown set changes nothing.
     tb->TBGraphic->setText(AppTexts::kGraphicOff());
@@ -432,9 +416,9 @@ void TestEditing::iconSets()
     QCOMPARE(tb->TBGraphic->text(), QStringLiteral("Hide Image"));
     QVERIFY(tb->TBGraphic->isEnabled());
     QVERIFY(!tb->TBSave->isEnabled());
+    QCOMPARE(shows(switchedIcons), QString());
     w->ToolbarTheme(7);
-    for (const auto &[item, classic, newer] : table)
-        QVERIFY2(same(item, expectedSet == 1 ? classic : newer), qPrintable(item->objectName()));
+    QCOMPARE(shows(switchedIcons), QString());
     for (QAction *item : tb->items())
         if (ToolbarBase::kindOf(item) != ToolbarBase::PushButton)
             QVERIFY(item->icon().isNull());
@@ -501,7 +485,7 @@ void TestEditing::redrawTheCatSat()
     MainWindow *w = freshWindow(QStringLiteral("The cat sat."));
     QCOMPARE(Globals::ClozeData->RemovedWordCount, int64_t(3));
     Globals::ClozeData->WordStatus[2] = true;
-    Globals::ClozeData->SelectedWordCount = 99; // recounted by the redraw
+    Globals::ClozeData->SelectedWordCount = 99; // recounted from the flags
     w->UpdateEditedWords();
     w->UpdateDisplay();
     QCOMPARE(w->ClozePassageEditField->toPlainText(), QStringLiteral("The ") + marker(1) + QStringLiteral(" sat."));
@@ -510,6 +494,21 @@ void TestEditing::redrawTheCatSat()
     QCOMPARE(w->SelectedEditField->text(), QStringLiteral("1"));
     QCOMPARE(w->TotalWordsEditField->text(), QStringLiteral("3"));
     QCOMPARE(w->WordListBox->model()->index(1, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+}
+
+// The word operations count the gaps; the redraw only reads the document.
+void TestEditing::redrawLeavesTheGapCountAlone()
+{
+    MainWindow *w = freshWindow(QStringLiteral("The cat sat on the mat."));
+    ClozeDataClass &passage = *Globals::ClozeData;
+    passage.WordStatus[2] = true;
+    passage.WordStatus[6] = true;
+    w->UpdateEditedWords();
+    QCOMPARE(passage.SelectedWordCount, int64_t(2));
+    passage.SelectedWordCount = 5; // differs from the flags, so a redraw that recounted would show
+    w->UpdateDisplay();
+    QCOMPARE(passage.SelectedWordCount, int64_t(5));
+    QCOMPARE(listRows(w), (QStringList{"The", "{1} cat", "sat", "on", "the", "{2} mat"}));
 }
 
 void TestEditing::passageWithoutGaps()
@@ -1501,20 +1500,6 @@ void TestEditing::closeQuestion()
     QCOMPARE(app()->ClozeModified, modifiedAfter);
 }
 
-// ---- main ---------------------------------------------------------------------------------
-
-int main(int argc, char **argv)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    ScriptedUiServices services;
-    ui = &services;
-    App application(argc, argv);
-    Globals::CreatePassageObjects();
-    TestEditing test;
-    const int result = QTest::qExec(&test, argc, argv);
-    if (MainWindow::exists())
-        delete MainWindow::instance();
-    return result;
-}
+OBLENTA_EDITING_TEST_MAIN(TestEditing)
 
 #include "test_editing.moc"

@@ -1,8 +1,8 @@
 // The print layout editor: the window and its style list, opening and closing, style
 // changes, the worksheet texts it loads, the sample page and its preview pictures, the
 // picture-layout wells, the picture well and drops, the toolbar, printing (to PDF files
-// through QPrinter, checked with poppler), the word arrays, and the named appearance
-// colours of the status strips. Runs headless with scripted UI services.
+// through QPrinter, checked with poppler), the word arrays, and the status strip's
+// colour. Runs headless with scripted UI services.
 
 #include "ScriptedUiServices.h"
 
@@ -12,7 +12,6 @@
 #include "app/ToolbarLE2.h"
 #include "core/ClozeOps.h"
 #include "core/Globals.h"
-#include "editing/ColorGroups.h"
 #include "editing/MainWindow.h"
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
@@ -362,11 +361,9 @@ private slots:
     void separateWords_data();
     void separateWords();
 
-    // named appearance colours
-    void colourGroupsAreKept();
-    void colourGroupsFollowThePalette();
-    void stripColourByAppearance_data();
-    void stripColourByAppearance();
+    // status strip
+    void stripTakesTheAppearanceAtOpening_data();
+    void stripTakesTheAppearanceAtOpening();
 };
 
 void TestLayoutEditor::init()
@@ -723,11 +720,8 @@ void TestLayoutEditor::gapsDecidedByStyleNotByName()
     for (int row = 0; row < 13; ++row) {
         w->SelectStyleRow(row);
         QCOMPARE(w->MissingWords, row <= 2);
-        QCOMPARE(LayoutEditorWindow::StyleHasGaps(row), row <= 2);
     }
     AppTexts::unloadTranslation();
-    QVERIFY(!LayoutEditorWindow::StyleHasGaps(-1));
-    QVERIFY(!LayoutEditorWindow::StyleHasGaps(13));
 }
 
 void TestLayoutEditor::jumbleDropsThePictureLayout()
@@ -1557,58 +1551,20 @@ void TestLayoutEditor::separateWords()
     QCOMPARE(QStringList(rest.begin(), rest.end()), entries);
 }
 
-// ---- named appearance colours ---------------------------------------------------------------
+// ---- status strip ---------------------------------------------------------------------------
 
-void TestLayoutEditor::colourGroupsAreKept()
-{
-    QCOMPARE(&ColorGroupText(), &ColorGroupText());
-    QCOMPARE(&ColorGroupTB(), &ColorGroupTB());
-    QCOMPARE(&ColorGroupTB1(), &ColorGroupTB1());
-    QVERIFY(&ColorGroupTB() != &ColorGroupTB1());
-    // Names the desktop does not know fall back to the fixed colour.
-    QPalette::ColorRole role;
-    QVERIFY(!ColorGroup::PaletteRoleOf(QStringLiteral("controlAccentColor"), &role));
-    ColorGroup fixedOnly;
-    fixedOnly.AddSystemColor(QStringLiteral("controlAccentColor"));
-    fixedOnly.AddFixedColor(QColor(255, 255, 255));
-    QCOMPARE(fixedOnly.ToColor(), QColor(255, 255, 255));
-    QCOMPARE(ColorGroup().ToColor(), QColor(Qt::black));
-}
-
-// Resolved at each use from the palette in force: light and dark.
-void TestLayoutEditor::colourGroupsFollowThePalette()
-{
-    const QPalette original = QGuiApplication::palette();
-    QPalette dark = original;
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
-    dark.setColor(QPalette::Window, QColor(45, 45, 45));
-    dark.setColor(QPalette::WindowText, QColor(235, 235, 235));
-    QPalette light = original;
-    light.setColor(QPalette::Base, Qt::white);
-    light.setColor(QPalette::Text, Qt::black);
-    light.setColor(QPalette::Window, QColor(239, 239, 239));
-    light.setColor(QPalette::WindowText, Qt::black);
-    for (const QPalette &palette : {light, dark}) {
-        QApplication::setPalette(palette);
-        QCOMPARE(ColorGroupText().ToColor(), palette.color(QPalette::Text));
-        QCOMPARE(ColorGroupTB().ToColor(), palette.color(QPalette::Base));
-        QCOMPARE(ColorGroupTB1().ToColor(), palette.color(QPalette::Base));
-    }
-    QApplication::setPalette(original);
-}
-
-void TestLayoutEditor::stripColourByAppearance_data()
+void TestLayoutEditor::stripTakesTheAppearanceAtOpening_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::newRow("light") << false;
     QTest::newRow("dark") << true;
 }
 
-// The editor's strip takes the text-background colour in the dark appearance and the
-// primary content background in the light one; its texts stay legible in both. A
-// change of appearance while it is open leaves it as it was.
-void TestLayoutEditor::stripColourByAppearance()
+// The editor's strip takes the text background in the dark appearance and the primary
+// content background in the light one (on this desktop both are the palette's base
+// colour); its texts stay legible in both. A change of appearance while it is open
+// leaves it as it was.
+void TestLayoutEditor::stripTakesTheAppearanceAtOpening()
 {
     QFETCH(bool, dark);
     const QPalette original = QGuiApplication::palette();
@@ -1622,8 +1578,7 @@ void TestLayoutEditor::stripColourByAppearance()
 
     LayoutEditorWindow *w = LayoutEditorWindow::instance();
     const QColor fill = w->Rectangle1->palette().color(QPalette::Window);
-    QCOMPARE(fill, dark ? ColorGroupTB().ToColor() : ColorGroupTB1().ToColor());
-    QCOMPARE(fill, StripColour(ColorGroupTB(), ColorGroupTB1()));
+    QCOMPARE(fill, palette.color(QPalette::Base));
     for (QLabel *label : {w->StaticText1, w->FileNameEditField}) {
         const QColor text = label->palette().color(QPalette::WindowText);
         QVERIFY2(std::abs(text.lightness() - fill.lightness()) > 120, qPrintable(label->objectName()));

@@ -3,6 +3,7 @@
 
 #include "core/PrintDataClass.h"
 #include "layout/DefaultWorksheetTexts.h"
+#include "printing/WorksheetStyles.h"
 
 #include <QtTest>
 
@@ -236,7 +237,7 @@ void TestLayoutTexts::stylesWithoutWordListHaveNoHeading()
     for (int style = 0; style <= 12; ++style) {
         const bool list = style == 0 || style == 1 || style == 2 || style == 4 || style == 7 || style == 9
             || style == 12;
-        QCOMPARE(DefaultWorksheetTexts::HasWordList(style), list);
+        QCOMPARE(Printing::Traits(style).HasWordList(), list);
         for (const char *code : {"en", "es", "fr", "de"})
             QCOMPARE(DefaultWorksheetTexts::For(QString::fromLatin1(code), style).heading.isEmpty(), !list);
     }

@@ -140,6 +140,9 @@ private slots:
                                         << QStringList{} << false << false << 1.2 << 1.4 << false << false << false << QString();
         QTest::newRow("12 Solution") << 12 << QStringList{"The", M1, "sat", "on", "the", M2, ".", LF, "A", "dog", "ran", "."}
                                      << QStringList{"{1}cat", "{2}mat"} << false << true << 1.2 << 1.4 << false << false << false << QString();
+        // A code that names no style prints nothing, and nothing under a heading.
+        QTest::newRow("13 no style") << 13 << QStringList{} << QStringList{} << false << false << 1.2 << 1.4 << false << false << false << QString();
+        QTest::newRow("-1 no style") << -1 << QStringList{} << QStringList{} << false << false << 1.2 << 1.4 << false << false << false << QString();
     }
     void styles()
     {

@@ -8,6 +8,7 @@
 
 // The catalogue's names and the preview size (the previews themselves are what this
 // tool makes, so they are not linked here).
+#include "printing/WorksheetStyles.h"
 #include "resources/pictures/PictureCatalogue.h"
 
 #include <QDir>
@@ -68,7 +69,7 @@ int main(int argc, char *argv[])
             return 1;
         }
         for (const bool withPicture : {false, true}) {
-            for (int style = 0; style <= 12; ++style) {
+            for (int style = 0; style < Printing::kStyleCount; ++style) {
                 const QString name = PreviewPage::pictureName(language, style, withPicture);
                 if (!catalogueNames.contains(name)) {
                     std::fprintf(stderr, "oblenta_previews: %s is not a catalogue name\n", qPrintable(name));

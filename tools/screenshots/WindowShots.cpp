@@ -15,6 +15,7 @@
 #include "editing/RemoveSelectedWindow.h"
 #include "editing/TextEditorWindow.h"
 #include "layout/LayoutEditorWindow.h"
+#include "printing/WorksheetStyles.h"
 #include "printing/dialogs/ChangeFormatWindow.h"
 #include "printing/dialogs/PrintInfoWindow.h"
 #include "printing/dialogs/ReadabilityNthWindow.h"
@@ -323,12 +324,12 @@ bool WindowShots::takeLayoutEditor()
     }
 
     // Another style, then the picture layout.
-    layout->SelectStyleRow(4);
+    layout->SelectStyleRow(Printing::Style::Scramble);
     settle();
     if (!take(QStringLiteral("layout-editor-scramble"), layout))
         return false;
     layout->LayoutSelect_MouseUp(1);
-    layout->SelectStyleRow(1);
+    layout->SelectStyleRow(Printing::Style::StyleTwo);
     settle();
     if (!take(QStringLiteral("layout-editor-picture"), layout))
         return false;

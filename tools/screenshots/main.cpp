@@ -15,6 +15,7 @@
 #include "app/App.h"
 #include "core/SampleDocuments.h"
 #include "editing/MainWindow.h"
+#include "printing/WorksheetStyles.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -258,11 +259,11 @@ int main(int argc, char *argv[])
         page.setDotsPerMeterY(qRound(kPageDpi / 0.0254));
         return page;
     };
-    for (int style = 0; style <= 12; ++style) {
+    for (int style = 0; style < Printing::kStyleCount; ++style) {
         if (!save(QStringLiteral("worksheet-%1").arg(style + 1, 2, 10, QLatin1Char('0')), worksheetPage(style, false)))
             return fail(QStringLiteral("worksheet style %1 could not be written").arg(style + 1));
     }
-    if (!save(QStringLiteral("worksheet-picture"), worksheetPage(0, true)))
+    if (!save(QStringLiteral("worksheet-picture"), worksheetPage(Printing::Style::StyleOne, true)))
         return fail(QStringLiteral("the worksheet with a picture could not be written"));
 
     QSaveFile list(out.filePath(QStringLiteral("shots.txt")));
