@@ -92,6 +92,9 @@ private:
     // A document with the given state, without going through any command.
     void setDocument(const QString &text, const QString &file, bool modified)
     {
+        // A test run on its own may come here before the start-up made the passage.
+        if (!Globals::ClozeData)
+            Globals::ClozeData = std::make_shared<ClozeDataClass>();
         Globals::ClozeData->Reset();
         Tokenizer::ParseText(*Globals::ClozeData, text);
         ClozeOps::UpdateEditedWords(*Globals::ClozeData);
@@ -175,6 +178,13 @@ void TestAppShell::init()
     ui->saveSuggestedNames.clear();
     ui->openedUrls.clear();
     ui->locale = QStringLiteral("en_US");
+    // Every test but the start-up's own finds the program started, also when it runs
+    // on its own.
+    if (!Globals::ClozeData && QLatin1String(QTest::currentTestFunction()) != QLatin1String("startUpRunsInOrder")) {
+        app()->StartUp(QStringList());
+        QTRY_VERIFY(Globals::ClozeData && Globals::SampleClozeData && Globals::ReadabilityClozeData);
+        ui->messages.clear();
+    }
     stopSplashTimers();
 }
 

@@ -17,6 +17,12 @@ class TestUrlOpening : public QObject
 {
     Q_OBJECT
 
+    static QString readAll(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -53,10 +59,8 @@ private slots:
         QVERIFY(real.openUrlOrReport(QUrl::fromLocalFile(manual), QStringLiteral("No program was found.")));
 
         // The opener got the file, and its outcome reaches the user once it has ended.
-        QTRY_VERIFY(QFile::exists(seen));
-        QFile f(seen);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(f.readAll()), manual);
+        // The stand-in creates its note before it writes it: wait for the whole text.
+        QTRY_COMPARE(readAll(seen), manual);
         if (reported) {
             QTRY_COMPARE(ui->messages.size(), 1);
             QCOMPARE(ui->messages.first().text, QStringLiteral("No program was found."));
@@ -76,10 +80,7 @@ private slots:
         QtUiServices real;
         QVERIFY(real.openUrlOrReport(QUrl(QStringLiteral("mailto:help@example.net?subject=Bug%20report")),
                                      QStringLiteral("No mail program.")));
-        QTRY_VERIFY(QFile::exists(seen));
-        QFile f(seen);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("mailto:help@example.net?subject=Bug%20report"));
+        QTRY_COMPARE(readAll(seen), QStringLiteral("mailto:help@example.net?subject=Bug%20report"));
     }
 
 private:
