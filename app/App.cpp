@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/AboutWindow.h"
+#include "app/DocumentPicture.h"
 #include "app/EditCommands.h"
 #include "app/ExportCommands.h"
 #include "app/FileTypes.h"
@@ -21,7 +22,6 @@
 #include "core/Tokenizer.h"
 #include "editing/ListEditorWindow.h"
 #include "editing/MainWindow.h"
-#include "editing/MainWindowLinks.h"
 #include "editing/PlayerOptionsWindow.h"
 #include "editing/RemoveNthWindow.h"
 #include "editing/RemoveSelectedWindow.h"
@@ -720,17 +720,13 @@ bool App::LoadCloze(const QString &file, ClozeDataClass &passage)
                                       r.styleCode ? r.styleCode : 16);
         return false;
     }
-    Globals::ClipArt = r.picture;
+    DocumentPicture::Set(r.picture, DocumentPicture::Worksheet::None, DocumentPicture::Change::Load,
+                         DocumentPicture::Display::KeepWindow);
     if (MainWindow::exists()) {
         MainWindow *w = MainWindow::instance();
-        w->SetGraphicButton(r.hasPicture());
         if (w->Toolbar12 && w->Toolbar12->TBSave)
             w->Toolbar12->TBSave->setEnabled(true);
-        w->Canvas1_Paint();
     }
-    // A document without a picture leaves nothing for the picture window to show.
-    if (!r.hasPicture())
-        MainWindowLinks::ClosePictureWindow();
     return true;
 }
 

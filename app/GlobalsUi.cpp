@@ -9,7 +9,6 @@
 #include "core/Globals.h"
 #include "core/PictureFiles.h"
 #include "editing/MainWindow.h"
-#include "printing/Printing.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,11 +61,8 @@ bool Loadgraphic()
         UiServices::current().message(parent, read.message, PictureFiles::kRefusalStyle);
         return false;
     }
-    ClipArt = read.picture;
-    Printing::LeftImage = ClipArt;
-    if (MainWindow::exists())
-        MainWindow::instance()->SetGraphicButton(true);
-    DocumentPicture::Changed();
+    DocumentPicture::Set(read.picture, DocumentPicture::Worksheet::Left, DocumentPicture::Change::Edit,
+                         DocumentPicture::Display::KeepWindow);
     return true;
 }
 

@@ -23,7 +23,6 @@
 #include "editing/RemoveSelectedWindow.h"
 #include "editing/TextEditorWindow.h"
 #include "editing/WordListModel.h"
-#include "printing/Printing.h"
 #include "resources/pictures/PictureCatalogue.h"
 #include "resources/texts/AppTexts.h"
 
@@ -732,16 +731,8 @@ void MainWindow::Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item)
         else
             Browser()->hide();
     } else if (is(AppTexts::kGraphicClear())) {
-        const bool hadPicture = !Globals::ClipArt.isNull();
-        Globals::ClipArt = QImage();
-        Printing::LeftImage = QImage();
-        Printing::RightImage = QImage();
-        Canvas1->update();
-        Toolbar12->TBGraphic->setText(AppTexts::kGraphicOn());
-        MainWindowLinks::ClosePictureWindow();
-        Toolbar12->TBGraphic->setEnabled(false);
-        if (hadPicture)
-            DocumentPicture::Changed();
+        DocumentPicture::Set(QImage(), DocumentPicture::Worksheet::LeftAndRight, DocumentPicture::Change::Edit,
+                             DocumentPicture::Display::CloseWindow);
     } else if (is(AppTexts::kGraphicOff())) {
         Toolbar12->TBGraphic->setText(AppTexts::kGraphicOn());
         MainWindowLinks::ClosePictureWindow();
@@ -769,13 +760,8 @@ void MainWindow::Canvas1_Paint()
 
 void MainWindow::TakeDroppedPicture(const QImage &picture)
 {
-    Globals::ClipArt = picture;
-    Printing::LeftImage = picture;
-    Printing::RightImage = picture;
-    SetGraphicButton(true);
-    MainWindowLinks::ClosePictureWindow();
-    Canvas1->update();
-    DocumentPicture::Changed();
+    DocumentPicture::Set(picture, DocumentPicture::Worksheet::LeftAndRight, DocumentPicture::Change::Edit,
+                         DocumentPicture::Display::CloseWindow);
 }
 
 bool MainWindow::Event_DropObject(const QMimeData *data)
@@ -832,10 +818,7 @@ void MainWindow::dropEvent(QDropEvent *event)
 
 PictureBrowser *MainWindow::Browser()
 {
-    if (!m_browser) {
+    if (!m_browser)
         m_browser = new PictureBrowser(this);
-        // A picture from the chooser is shown at once.
-        connect(m_browser, &PictureBrowser::PictureChosen, this, &MainWindow::Canvas1_Paint);
-    }
     return m_browser;
 }

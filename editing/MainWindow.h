@@ -101,10 +101,9 @@ public:
     // The close question; true keeps the window open.
     bool Event_CancelClose();
 
-    // The picture button's states (used by the picture chooser, the readers and the
-    // player options): enabled or not, reading "Hide Image" while the picture window
-    // is shown and "Show Image" otherwise; a picture window left open shows the
-    // document picture again.
+    // The picture button's states (used whenever the document picture is set): enabled
+    // or not, reading "Hide Image" while the picture window is shown and "Show Image"
+    // otherwise; a picture window left open shows the document picture again.
     void SetGraphicButton(bool enabled);
     // Follows the picture window: "Hide Image" while it is shown, "Show Image" once
     // it is closed by any means (its own close button included).

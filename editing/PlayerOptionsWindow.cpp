@@ -1,6 +1,7 @@
 #include "editing/PlayerOptionsWindow.h"
 
 #include "app/App.h"
+#include "app/DocumentPicture.h"
 #include "app/FileTypes.h"
 #include "app/UiServices.h"
 #include "core/ClozeDocument.h"
@@ -8,9 +9,7 @@
 #include "core/PictureFiles.h"
 #include "editing/DeferredDrop.h"
 #include "editing/MainWindow.h"
-#include "editing/MainWindowLinks.h"
 #include "editing/PictureCanvas.h"
-#include "printing/Printing.h"
 #include "resources/texts/AppTexts.h"
 
 #include <QDragEnterEvent>
@@ -283,25 +282,11 @@ void PlayerOptionsWindow::DonePushButton_Action()
     if (App *app = App::instance())
         app->ClozeModified = true;
 
-    MainWindow *w = MainWindow::exists() ? MainWindow::instance() : nullptr;
-    if (!Temppic.isNull()) {
-        Globals::ClipArt = Temppic;
-        // The button follows the picture window, and a window left open shows the
-        // new picture.
-        if (w)
-            w->SetGraphicButton(true);
-        else
-            MainWindowLinks::RedrawPictureWindow();
-    } else {
-        Globals::ClipArt = QImage();
-        Printing::LeftImage = QImage();
-        Printing::RightImage = QImage();
-        MainWindowLinks::ClosePictureWindow();
-        if (w)
-            w->SetGraphicButton(false);
-    }
-    if (w)
-        w->Canvas1_Paint();
+    // The worksheets keep printing the picture they were given, unless the picture was
+    // cleared: then they print none either.
+    DocumentPicture::Set(Temppic,
+                         Temppic.isNull() ? DocumentPicture::Worksheet::LeftAndRight : DocumentPicture::Worksheet::None,
+                         DocumentPicture::Change::Edit, DocumentPicture::Display::KeepWindow);
     App::EnableMenuItems();
     accept();
 }

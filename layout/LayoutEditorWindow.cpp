@@ -11,7 +11,6 @@
 #include "editing/ColorGroups.h"
 #include "editing/DeferredDrop.h"
 #include "editing/MainWindow.h"
-#include "editing/MainWindowLinks.h"
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
 #include "layout/DefaultWorksheetTexts.h"
@@ -781,13 +780,8 @@ void LayoutEditorWindow::RunPhotos()
         // its browser adds no entry there (the main window's browser has the one).
         m_browser = new PictureBrowser(this, /*windowsMenuEntry=*/false);
         m_browser->SetUseHandler([this](const QMimeData *data) { Event_DropObject(data); });
-        // A picture from the chooser is shown at once, here and in the main window
-        // behind the editor.
-        connect(m_browser, &PictureBrowser::PictureChosen, this, [this] {
-            Canvas1->update();
-            if (MainWindow::exists())
-                MainWindow::instance()->Canvas1_Paint();
-        });
+        // A picture from the chooser is shown at once in this window's well too.
+        connect(m_browser, &PictureBrowser::PictureChosen, Canvas1, qOverload<>(&QWidget::update));
         // Over the sample page, clear of the picture well that its pictures go to.
         m_browser->move(SampleCanvas->mapToGlobal(QPoint(24, 24)));
     }
@@ -848,7 +842,7 @@ void LayoutEditorWindow::RunInfo()
 
 // ---- picture well and drops ---------------------------------------------------------------
 
-bool LayoutEditorWindow::TakeDroppedPicture(const QMimeData *data, bool updateMainWindow)
+bool LayoutEditorWindow::TakeDroppedPicture(const QMimeData *data, DocumentPicture::Display display)
 {
     const PictureFiles::ReadResult read = DeferredDrop::ReadPicture(data);
     // The old picture stays; a picture that was offered and refused says why.
@@ -859,26 +853,15 @@ bool LayoutEditorWindow::TakeDroppedPicture(const QMimeData *data, bool updateMa
         return false;
     }
 
-    Globals::ClipArt = read.picture;
-    Printing::LeftImage = Globals::ClipArt;
-    Printing::RightImage = Globals::ClipArt;
-    if (updateMainWindow) {
-        if (MainWindow::exists())
-            MainWindow::instance()->SetGraphicButton(true);
-        MainWindowLinks::ClosePictureWindow();
-    }
-    // The main window stays in view behind the editor: its well shows the new picture.
-    if (MainWindow::exists())
-        MainWindow::instance()->Canvas1_Paint();
-    // The picture is saved with the document.
-    DocumentPicture::Changed();
+    DocumentPicture::Set(read.picture, DocumentPicture::Worksheet::LeftAndRight, DocumentPicture::Change::Edit,
+                         display);
     Canvas1->update();
     return true;
 }
 
 bool LayoutEditorWindow::Event_DropObject(const QMimeData *data)
 {
-    return TakeDroppedPicture(data, true);
+    return TakeDroppedPicture(data, DocumentPicture::Display::CloseWindow);
 }
 
 bool LayoutEditorWindow::Canvas1_DropObject(const QMimeData *data)
@@ -887,7 +870,8 @@ bool LayoutEditorWindow::Canvas1_DropObject(const QMimeData *data)
     // while the main window shows a passage.
     const bool passageShown = MainWindow::exists() && MainWindow::instance()->ClozePassageEditField
         && !MainWindow::instance()->ClozePassageEditField->toPlainText().isEmpty();
-    return TakeDroppedPicture(data, passageShown);
+    using DocumentPicture::Display;
+    return TakeDroppedPicture(data, passageShown ? Display::CloseWindow : Display::Unchanged);
 }
 
 void LayoutEditorWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/DocumentPicture.h"
+
 #include <QImage>
 #include <QMainWindow>
 #include <QRect>
@@ -207,7 +209,7 @@ private:
     void RunPhotos();
     void RunPrint();
     void RunInfo();
-    bool TakeDroppedPicture(const QMimeData *data, bool updateMainWindow);
+    bool TakeDroppedPicture(const QMimeData *data, DocumentPicture::Display display);
 
     QScrollArea *m_scroll = nullptr;
     QWidget *m_content = nullptr;

@@ -9,8 +9,10 @@
 
 #include "app/DocumentPicture.h"
 #include "app/GlobalsUi.h"
+#include "app/GraphicWnd.h"
 #include "app/Toolbar1.h"
 #include "app/ToolbarLE2.h"
+#include "editing/MainWindowLinks.h"
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
 #include "editing/PlayerOptionsWindow.h"
@@ -149,6 +151,8 @@ private slots:
     void pictureFromAnotherFolderPrints();
     void everyChangeMarksTheDocument_data();
     void everyChangeMarksTheDocument();
+    void whatEachRouteChanges_data();
+    void whatEachRouteChanges();
     void oversizedPictureDropRefused_data();
     void oversizedPictureDropRefused();
 
@@ -465,6 +469,148 @@ void TestDocumentPicture::everyChangeMarksTheDocument()
         QVERIFY(services()->messages.isEmpty());
     }
     services()->answers.clear();
+}
+
+// What each route does to the document picture, the worksheet pictures, the document's
+// modified mark, the main toolbar's picture button and the picture window. The pictures
+// are "old" (as they were), "new" (the picture the route brought; a worksheet picture
+// then holds the document picture itself) or "none".
+void TestDocumentPicture::whatEachRouteChanges_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<bool>("startsWithPicture");
+    QTest::addColumn<bool>("windowOpen");
+    QTest::addColumn<bool>("passageShown");
+    QTest::addColumn<QString>("clipArt");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("buttonEnabled");
+    QTest::addColumn<bool>("windowShown");
+    const QString show = QStringLiteral("Show Image"), hide = QStringLiteral("Hide Image");
+    // A document read is no change of it; its picture stays in an open picture window.
+    QTest::newRow("document with a picture read")
+        << "load" << true << true << true << "new" << "old" << "old" << false << hide << true << true;
+    QTest::newRow("document without a picture read")
+        << "load none" << true << true << true << "none" << "old" << "old" << false << show << false << false;
+    QTest::newRow("picture chooser")
+        << "chooser" << true << true << true << "new" << "new" << "old" << true << hide << true << true;
+    QTest::newRow("picture dropped on the main window")
+        << "main window drop" << true << true << true << "new" << "new" << "new" << true << show << true << false;
+    QTest::newRow("Clear Image")
+        << "clear image" << true << true << true << "none" << "none" << "none" << true << show << false << false;
+    QTest::newRow("Clear Image without a picture")
+        << "clear image" << false << true << true << "none" << "none" << "none" << false << show << false << false;
+    QTest::newRow("player options, new picture")
+        << "options picture" << true << true << true << "new" << "old" << "old" << true << hide << true << true;
+    QTest::newRow("player options, new picture, window closed")
+        << "options picture" << true << false << true << "new" << "old" << "old" << true << show << true << false;
+    QTest::newRow("player options, picture cleared")
+        << "options clear" << true << true << true << "none" << "none" << "none" << true << show << false << false;
+    QTest::newRow("player options applied without a picture")
+        << "options apply" << false << true << true << "none" << "none" << "none" << true << show << false << false;
+    QTest::newRow("picture dropped on the layout editor")
+        << "layout drop" << true << true << true << "new" << "new" << "new" << true << show << true << false;
+    QTest::newRow("picture dropped on the layout editor's well")
+        << "layout well" << true << true << true << "new" << "new" << "new" << true << show << true << false;
+    // Without a passage in view the main window's button and picture window stay as they were.
+    QTest::newRow("picture dropped on the layout editor's well, no passage")
+        << "layout well" << false << true << false << "new" << "new" << "new" << true << hide << false << true;
+}
+
+void TestDocumentPicture::whatEachRouteChanges()
+{
+    QFETCH(QString, route);
+    QFETCH(bool, startsWithPicture);
+    QFETCH(bool, windowOpen);
+    QFETCH(bool, passageShown);
+    QFETCH(QString, clipArt);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    QFETCH(bool, modified);
+    QFETCH(QString, caption);
+    QFETCH(bool, buttonEnabled);
+    QFETCH(bool, windowShown);
+
+    const QString passage = passageShown ? QStringLiteral("A passage with a picture.\n") : QString();
+    MainWindow *w = freshWindow(passage);
+    // The new picture, as a file and in a document of its own; a document without one.
+    const QSize newSize(30, 20);
+    const QString png = writePng(m_dir.filePath(QStringLiteral("new.png")), Qt::blue, newSize);
+    const QString withPicture = m_dir.filePath(QStringLiteral("With picture.clztext"));
+    const QString withoutPicture = m_dir.filePath(QStringLiteral("Without picture.clztext"));
+    Globals::ClipArt = QImage(png);
+    QVERIFY(app()->SaveCloze(withPicture));
+    Globals::ClipArt = QImage();
+    QVERIFY(app()->SaveCloze(withoutPicture));
+
+    auto filled = [](const QColor &colour, int side) {
+        QImage image(side, side, QImage::Format_RGB32);
+        image.fill(colour);
+        return image;
+    };
+    const QImage oldLeft = filled(Qt::green, 7), oldRight = filled(Qt::yellow, 8);
+    Globals::ClipArt = startsWithPicture ? filled(Qt::red, 6) : QImage();
+    Printing::LeftImage = oldLeft;
+    Printing::RightImage = oldRight;
+    w->SetGraphicButton(startsWithPicture);
+    if (windowOpen) {
+        MainWindowLinks::ShowPictureWindow();
+        QVERIFY(GraphicWnd::IsShown());
+    }
+    app()->ClozeModified = false;
+    QCOMPARE(w->Toolbar12->TBGraphic->text(), windowOpen ? QStringLiteral("Hide Image") : QStringLiteral("Show Image"));
+
+    QMimeData drop;
+    drop.setUrls({QUrl::fromLocalFile(png)});
+    if (route == QLatin1String("load")) {
+        QVERIFY(app()->LoadCloze(withPicture, *Globals::ClozeData));
+    } else if (route == QLatin1String("load none")) {
+        QVERIFY(app()->LoadCloze(withoutPicture, *Globals::ClozeData));
+    } else if (route == QLatin1String("chooser")) {
+        services()->openFiles.enqueue(png);
+        QVERIFY(Globals::Loadgraphic());
+    } else if (route == QLatin1String("main window drop")) {
+        QVERIFY(w->Event_DropObject(&drop));
+    } else if (route == QLatin1String("clear image")) {
+        emit w->Toolbar12->Pressed(w->Toolbar12, w->Toolbar12->TBNoGraphic);
+    } else if (route.startsWith(QLatin1String("options"))) {
+        PlayerOptionsWindow dialog(w);
+        if (route == QLatin1String("options picture"))
+            QVERIFY(dialog.Canvas1_DropObject(&drop));
+        else if (route == QLatin1String("options clear"))
+            dialog.PicClearBtn_Action();
+        dialog.DonePushButton_Action();
+    } else {
+        LayoutEditorWindow *layout = LayoutEditorWindow::instance();
+        if (route == QLatin1String("layout drop"))
+            QVERIFY(layout->Event_DropObject(&drop));
+        else
+            QVERIFY(layout->Canvas1_DropObject(&drop));
+        delete layout;
+    }
+    QVERIFY(services()->messages.isEmpty());
+
+    if (clipArt == QLatin1String("new"))
+        QCOMPARE(Globals::ClipArt.size(), newSize);
+    else
+        QVERIFY(Globals::ClipArt.isNull());
+    auto check = [](const QImage &image, const QString &expected, const QImage &old) {
+        if (expected == QLatin1String("old"))
+            return image.cacheKey() == old.cacheKey();
+        if (expected == QLatin1String("new"))
+            return !image.isNull() && image.cacheKey() == Globals::ClipArt.cacheKey();
+        return image.isNull();
+    };
+    QVERIFY2(check(Printing::LeftImage, left, oldLeft), "left worksheet picture");
+    QVERIFY2(check(Printing::RightImage, right, oldRight), "right worksheet picture");
+    QCOMPARE(app()->ClozeModified, modified);
+    QCOMPARE(w->Toolbar12->TBGraphic->text(), caption);
+    QCOMPARE(w->Toolbar12->TBGraphic->isEnabled(), buttonEnabled);
+    QCOMPARE(GraphicWnd::IsShown(), windowShown);
+    GraphicWnd::CloseWindow();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // A picture dropped as picture data (not a file) that is larger than a document can
