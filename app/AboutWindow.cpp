@@ -302,12 +302,12 @@ void AboutWindow::VextButton_Action()
     // Without a web browser nothing would happen at all: give the address instead.
     const QString noBrowser = QStringLiteral("No web browser was found. The address is:\n") + address;
     if (!UiServices::current().openUrlOrReport(QUrl(address), noBrowser))
-        UiServices::current().message(this, noBrowser, 48);
+        UiServices::current().message(this, noBrowser, MessageStyle::Caution);
 }
 
 void AboutWindow::EmailButton_Action()
 {
     const QString noMail = QStringLiteral("No mail program was found. Please write to:\n") + SupportMailAddress();
     if (!UiServices::current().openUrlOrReport(BugReportUrl(), noMail))
-        UiServices::current().message(this, noMail, 48);
+        UiServices::current().message(this, noMail, MessageStyle::Caution);
 }

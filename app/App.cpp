@@ -406,7 +406,8 @@ bool App::ClozeEditRemoveSelectedWords_Action()
 bool App::ClozeEditRemoveEveryNthWord_Action()
 {
     if (!Globals::ClozeData || Globals::ClozeData->TotalWordCount <= 0) {
-        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, kMsg11(), 0);
+        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, kMsg11(),
+                                      MessageStyle::OkOnly);
         return false;
     }
     RemoveNthWindow::ShowModalWithin(MainWindow::instance());
@@ -488,7 +489,7 @@ bool App::HelpOblentaHelp_Action()
         UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
                                       QStringLiteral("The manual could not be found: ")
                                           + QFileInfo(path).fileName(),
-                                      48);
+                                      MessageStyle::Caution);
         return false;
     }
     // Without a desktop program for PDF files nothing would happen at all: say
@@ -496,7 +497,8 @@ bool App::HelpOblentaHelp_Action()
     const QString noViewer = QStringLiteral("No program was found to open the manual. It is here:\n")
         + QDir::toNativeSeparators(path);
     if (!UiServices::current().openUrlOrReport(QUrl::fromLocalFile(path), noViewer))
-        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, noViewer, 48);
+        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, noViewer,
+                                      MessageStyle::Caution);
     return false;
 }
 
@@ -509,8 +511,9 @@ bool App::AskToSaveChanges()
     const QString text = !ClozeFile.isEmpty()
         ? kFileSave1() + QStringLiteral(" - ") + QFileInfo(ClozeFile).fileName() + QStringLiteral(" ?")
         : kFileSave5();
-    const UiServices::Answer answer =
-        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, text, 35);
+    const UiServices::Answer answer = UiServices::current().message(
+        MainWindow::exists() ? MainWindow::instance() : nullptr, text,
+        MessageStyle::YesNoCancel + MessageStyle::Question);
     if (answer == UiServices::Yes)
         return SaveClozeFile(); // a cancelled save dialog or a failed write stops the command
     return answer == UiServices::No;
@@ -615,7 +618,7 @@ void App::OpenTextFile()
     const QString tooLong =
         TextFiles::TooLongToSaveMessage(*Globals::ClozeData, QFileInfo(file).fileName(), kClozeEditEdit());
     if (!tooLong.isEmpty())
-        UiServices::current().message(w, tooLong, 48);
+        UiServices::current().message(w, tooLong, MessageStyle::Caution);
 }
 
 namespace {
@@ -628,7 +631,8 @@ bool encodeDocument(QByteArray &bytes)
     const CoreResult r = ClozeDocument::Encode(*Globals::ClozeData, Globals::ClipArt, bytes);
     if (!r.ok())
         UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
-                                      r.message.isEmpty() ? App::kFileSaveMsg1() : r.message, 16);
+                                      r.message.isEmpty() ? App::kFileSaveMsg1() : r.message,
+                                      MessageStyle::Stop);
     return r.ok();
 }
 
@@ -652,7 +656,8 @@ bool App::WriteToChosenFile(const QString &file, bool announce)
         return false;
     if (announce)
         UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
-                                      QStringLiteral("You selected: ") + QDir::toNativeSeparators(file), 0);
+                                      QStringLiteral("You selected: ") + QDir::toNativeSeparators(file),
+                                      MessageStyle::OkOnly);
     // The document takes the file's name only once it is written there: after a
     // failed write it keeps its old name (or none), and the file, if any, is whole.
     if (!WriteCloze(file, bytes))
@@ -705,7 +710,8 @@ bool App::WriteCloze(const QString &file, const QByteArray &bytes)
         ClozeModified = false;
         return true;
     }
-    UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, kFileSaveMsg1(), 16);
+    UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, kFileSaveMsg1(),
+                                  MessageStyle::Stop);
     return false;
 }
 
@@ -717,7 +723,7 @@ bool App::LoadCloze(const QString &file, ClozeDataClass &passage)
         if (r.status == CoreResult::OpenFailed)
             restoreOverrideCursor();
         UiServices::current().message(parent, r.message.isEmpty() ? ClozeDocument::OpenFailedMessage() : r.message,
-                                      r.styleCode ? r.styleCode : 16);
+                                      r.styleCode ? r.styleCode : MessageStyle::Stop);
         return false;
     }
     DocumentPicture::Set(r.picture, DocumentPicture::Worksheet::None, DocumentPicture::Change::Load,
@@ -737,7 +743,7 @@ bool App::LoadClozeSIT(const QString &file, ClozeDataClass &passage)
         if (r.status == CoreResult::OpenFailed)
             restoreOverrideCursor();
         UiServices::current().message(nullptr, r.message.isEmpty() ? ClozeDocument::OpenFailedMessage() : r.message,
-                                      r.styleCode ? r.styleCode : 16);
+                                      r.styleCode ? r.styleCode : MessageStyle::Stop);
         return false;
     }
     Printing::LeftImage = r.picture;
@@ -775,7 +781,7 @@ bool App::ImportCloze(const QString &file, ClozeDataClass &passage)
     const CoreResult r = OldClozeImport::ImportCloze(file, passage);
     if (!r.message.isEmpty())
         UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, r.message,
-                                      r.styleCode ? r.styleCode : 16);
+                                      r.styleCode ? r.styleCode : MessageStyle::Stop);
     return r.ok();
 }
 
@@ -785,7 +791,7 @@ void App::LoadSampleCloze()
         Globals::SampleClozeData = std::make_shared<ClozeDataClass>();
     const QString file = SampleDocuments::PrepareSample(Globals::FindLocale());
     if (file.isEmpty()) {
-        UiServices::current().message(nullptr, SampleDocuments::MissingMessage(), 32);
+        UiServices::current().message(nullptr, SampleDocuments::MissingMessage(), MessageStyle::Question);
         return;
     }
     LoadClozeSIT(file, *Globals::SampleClozeData);

@@ -50,7 +50,8 @@ QString chooseExportFile(const QString &title, const QString &prompt, const QStr
 void reportExportFailure(const QString &kind)
 {
     UiServices::current().message(mainWindowIfAny(),
-                                  QStringLiteral("There was a problem exporting the ") + kind + QLatin1Char('.'), 16);
+                                  QStringLiteral("There was a problem exporting the ") + kind + QLatin1Char('.'),
+                                  MessageStyle::Stop);
 }
 
 const ClozeDataClass &passageToExport()

@@ -22,7 +22,7 @@ void MessageOK(const QString &message, const QString &explanation, const QString
     QString text = message;
     if (!explanation.isEmpty())
         text += QStringLiteral("\n\n") + explanation;
-    UiServices::current().message(QApplication::activeWindow(), text, 64);
+    UiServices::current().message(QApplication::activeWindow(), text, MessageStyle::Information);
 }
 
 QString FindLocaleOf(const QString &identifier)

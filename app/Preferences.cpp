@@ -33,7 +33,7 @@ constexpr int kMaxFontSize = 144;
 void showWriteError(bool textTableMessage)
 {
     const QString text = textTableMessage ? App::kPreferencesError() : QStringLiteral("Problems writing Preferences.");
-    UiServices::current().message(nullptr, text, 0);
+    UiServices::current().message(nullptr, text, MessageStyle::OkOnly);
 }
 } // namespace
 

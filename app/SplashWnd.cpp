@@ -159,7 +159,7 @@ bool SplashWnd::Event_MouseDown(int, int)
     // 2.
     close();
     // 3. How to begin.
-    UiServices::current().message(main, AppTexts::kMsg11(), 0);
+    UiServices::current().message(main, AppTexts::kMsg11(), MessageStyle::OkOnly);
     // 4.
     if (main) {
         main->activateWindow();

@@ -38,18 +38,18 @@ UiServices::Answer QtUiServices::message(QWidget *parent, const QString &text, i
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
-    switch (styleCode & 0xF0) {
-    case 16: box.setIcon(QMessageBox::Critical); break;
-    case 32: box.setIcon(QMessageBox::Question); break;
-    case 48: box.setIcon(QMessageBox::Warning); break;
-    case 64: box.setIcon(QMessageBox::Information); break;
+    switch (MessageStyle::Icon(styleCode)) {
+    case MessageStyle::Stop: box.setIcon(QMessageBox::Critical); break;
+    case MessageStyle::Question: box.setIcon(QMessageBox::Question); break;
+    case MessageStyle::Caution: box.setIcon(QMessageBox::Warning); break;
+    case MessageStyle::Information: box.setIcon(QMessageBox::Information); break;
     default: break;
     }
-    if ((styleCode & 0x0F) == 3) {
+    if (MessageStyle::Buttons(styleCode) == MessageStyle::YesNoCancel) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::Cancel);
-    } else if ((styleCode & 0x0F) == 1) {
+    } else if (MessageStyle::Buttons(styleCode) == MessageStyle::OkCancel) {
         box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
@@ -129,7 +129,8 @@ bool QtUiServices::openUrlOrReport(const QUrl &url, const QString &failure)
                          [process, failure](int exitCode, QProcess::ExitStatus status) {
                              process->deleteLater();
                              if (status == QProcess::NormalExit && exitCode != 0 && !failure.isEmpty())
-                                 UiServices::current().message(QApplication::activeWindow(), failure, 48);
+                                 UiServices::current().message(QApplication::activeWindow(), failure,
+                                                               MessageStyle::Caution);
                          });
         process->start(opener, {url.isLocalFile() ? url.toLocalFile() : url.toString(QUrl::FullyEncoded)});
         if (process->waitForStarted())

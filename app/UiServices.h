@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/MessageStyle.h"
+
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -14,13 +16,12 @@ class QPrinter;
 class UiServices
 {
 public:
-    // Message-box style codes are the sum of a button set (0 OK, 3 Yes/No/Cancel)
-    // and an icon (16 stop, 32 question, 48 caution, 64 note).
     enum Answer { OK = 1, Cancel = 2, Yes = 6, No = 7 };
 
     virtual ~UiServices() = default;
 
-    // A modal message box; text is shown as plain text. Returns the button pressed.
+    // A modal message box in a MessageStyle; text is shown as plain text. Returns the
+    // button pressed.
     virtual Answer message(QWidget *parent, const QString &text, int styleCode,
                            const QString &title = QString()) = 0;
     // An open dialog; returns the chosen file or an empty text when cancelled.

@@ -189,7 +189,7 @@ CoreResult SaveCloze(const QString &filePath, const ClozeDataClass &passage,
     if (!FileWriting::WriteWholeFile(filePath, bytes)) {
         result.status = CoreResult::WriteFailed;
         result.message.clear(); // the caller shows its own save-failure text
-        result.styleCode = 16;
+        result.styleCode = MessageStyle::Stop;
     }
     return result;
 }

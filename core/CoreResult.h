@@ -1,10 +1,12 @@
 #pragma once
 
+#include "core/MessageStyle.h"
+
 #include <QString>
 
 // What a core reader or writer tells its caller. Core functions never show anything
 // themselves: when `message` is not empty the caller shows it in a message box with
-// `styleCode` (0 OK only, 16 stop icon, 32 question icon).
+// `styleCode` (a MessageStyle).
 struct CoreResult
 {
     enum Status {
@@ -20,25 +22,25 @@ struct CoreResult
 
     Status status = Ok;
     QString message; // exact text to show, or empty (the caller picks its own text)
-    int styleCode = 0;
+    int styleCode = MessageStyle::OkOnly;
 
     bool ok() const { return status == Ok; }
 };
 
-// A failure the caller shows with the stop icon (style 16). Result is CoreResult or a
-// type derived from it that adds what the reader hands back.
+// A failure the caller shows with the stop icon (MessageStyle::Stop). Result is
+// CoreResult or a type derived from it that adds what the reader hands back.
 template <typename Result = CoreResult>
 Result StopResult(CoreResult::Status status, const QString &message)
 {
     Result r;
     r.status = status;
     r.message = message;
-    r.styleCode = 16;
+    r.styleCode = MessageStyle::Stop;
     return r;
 }
 
-// A failure the caller shows with the given style (0: no icon). Result as for
-// StopResult.
+// A failure the caller shows with the given MessageStyle (OkOnly: no icon). Result as
+// for StopResult.
 template <typename Result = CoreResult>
 Result FailureResult(CoreResult::Status status, const QString &message, int styleCode)
 {

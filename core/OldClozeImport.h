@@ -43,7 +43,7 @@ CoreResult Decode(const QByteArray &bytes, ClozeDataClass &passage);
 
 // App::ImportCloze(file, passage) is a thin wrapper of this; its caller resets the
 // passage with App::NewCloze first. After the call the wrapper shows result.message
-// with result.styleCode (16) when it is not empty:
+// with result.styleCode (MessageStyle::Stop) when it is not empty:
 //   OpenFailed / Damaged -> "There was a problem importing the Cloze Passage."
 //                           (OpenFailed also for a folder, a named pipe or a device;
 //                           Damaged also for a file larger than kMaxFileBytes)

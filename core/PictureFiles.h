@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/MessageStyle.h"
+
 #include <QImage>
 #include <QString>
 
@@ -26,7 +28,7 @@ struct ReadResult
 };
 
 // The message style of a refusal (the caution icon).
-constexpr int kRefusalStyle = 48;
+constexpr int kRefusalStyle = MessageStyle::Caution;
 
 // A refusal with its message, which names the file by `fileName`; without a name it
 // speaks of the picture (for picture data, say).

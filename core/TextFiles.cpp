@@ -48,7 +48,7 @@ QString quoted(const QString &fileName)
 
 TextResult refusal(const QString &message)
 {
-    return FailureResult<TextResult>(CoreResult::OpenFailed, message, 0);
+    return FailureResult<TextResult>(CoreResult::OpenFailed, message, MessageStyle::OkOnly);
 }
 
 } // namespace

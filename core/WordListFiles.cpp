@@ -29,7 +29,7 @@ CoreResult writeFile(const QString &filePath, const QByteArray &bytes)
     CoreResult result;
     if (!FileWriting::WriteWholeFile(filePath, bytes)) {
         result.status = CoreResult::WriteFailed;
-        result.styleCode = 16;
+        result.styleCode = MessageStyle::Stop;
     }
     return result;
 }
@@ -42,7 +42,7 @@ bool readFile(const QString &filePath, QByteArray &bytes, ReadResult &result)
         return true;
     result.status = CoreResult::OpenFailed;
     result.message = ReadProblemMessage(filePath);
-    result.styleCode = 0;
+    result.styleCode = MessageStyle::OkOnly;
     return false;
 }
 
@@ -84,7 +84,7 @@ QStringList linesOf(const QString &text)
 
 ReadResult openFailed(const QString &message)
 {
-    return FailureResult<ReadResult>(CoreResult::OpenFailed, message, 0);
+    return FailureResult<ReadResult>(CoreResult::OpenFailed, message, MessageStyle::OkOnly);
 }
 
 // The words of a text read as a plain-text list, one per line. The whole import is
@@ -154,13 +154,13 @@ ReadResult DecodeList(const QByteArray &bytes)
             // More records follow: far more than any list, refused before they are built.
             result.words.clear();
             result.status = CoreResult::OpenFailed;
-            result.styleCode = 0;
+            result.styleCode = MessageStyle::OkOnly;
             break;
         }
         if (!records.getString(text)) {
             // The file ends inside this record: keep what came before it.
             result.status = CoreResult::Damaged;
-            result.styleCode = 48;
+            result.styleCode = MessageStyle::Caution;
             break;
         }
         result.words.append(DocumentCodec::decodeText(text));

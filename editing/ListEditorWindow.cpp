@@ -457,7 +457,8 @@ bool ListEditorWindow::AskToSaveChanges()
 {
     if (!ListModified)
         return true;
-    switch (UiServices::current().message(this, QStringLiteral("Save text first ?"), 3 + 32)) {
+    switch (UiServices::current().message(this, QStringLiteral("Save text first ?"),
+                                          MessageStyle::YesNoCancel + MessageStyle::Question)) {
     case UiServices::Yes:
         // Only a list that was really written may be let go.
         return SaveListFile();
@@ -496,7 +497,7 @@ bool ListEditorWindow::WriteRows(const QString &suggestedName, const FileTypes::
         return false;
     }
     if (!result.ok()) {
-        ui.message(this, AppTexts::kFileSaveProb(), 0);
+        ui.message(this, AppTexts::kFileSaveProb(), MessageStyle::OkOnly);
         return false;
     }
     ListModified = false;

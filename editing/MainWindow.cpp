@@ -346,7 +346,8 @@ bool MainWindow::Event_CancelClose()
     else
         return false;
 
-    switch (UiServices::current().message(this, question, 3 + 32)) {
+    switch (UiServices::current().message(this, question,
+                                          MessageStyle::YesNoCancel + MessageStyle::Question)) {
     case UiServices::Yes:
         // The window closes only when the document was written: a cancelled save
         // dialog or a failed write keeps it open with the changes still unsaved.
@@ -597,7 +598,8 @@ void MainWindow::RemoveSpecificWord(const QString &word, bool caseSensitive)
     if (ClozeOps::RemoveSpecificWord(*Globals::ClozeData, word, caseSensitive) == 0) {
         UpdateDisplay();
         UiServices::current().message(
-            this, QStringLiteral("The passage has no word \u201C%1\u201D left to remove.").arg(word), 48);
+            this, QStringLiteral("The passage has no word \u201C%1\u201D left to remove.").arg(word),
+            MessageStyle::Caution);
         return;
     }
     AfterWordOperation();
@@ -692,7 +694,7 @@ void MainWindow::Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item)
         const auto answer = ui.message(this,
             QStringLiteral("You are going to clear the current Cloze passage. To start a new one, click the EDIT "
                            "button and type a new passage or OPEN a TEXT file."),
-            64 + 1);
+            MessageStyle::OkCancel + MessageStyle::Information);
         if (answer == UiServices::OK && app)
             app->NewClozeFile();
     } else if (is(AppTexts::kTBOpenCloze())) {
@@ -708,7 +710,7 @@ void MainWindow::Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item)
             app->SaveClozeFile();
     } else if (is(AppTexts::kTBPrint())) {
         if (!passage || passage->SelectedWordCount < 1)
-            ui.message(this, AppTexts::kPrintMsg(), 0);
+            ui.message(this, AppTexts::kPrintMsg(), MessageStyle::OkOnly);
         else
             MainWindowLinks::ShowLayoutEditorModal();
     } else if (is(AppTexts::kTBReset())) {
@@ -717,7 +719,7 @@ void MainWindow::Toolbar12_Pressed(ToolbarBase *toolbar, QAction *item)
         RemoveSelectedWindow::ShowModalWithin(this);
     } else if (is(AppTexts::kTBRemoveNth())) {
         if (!passage || passage->TotalWordCount < 1)
-            ui.message(this, AppTexts::kMsg11(), 0);
+            ui.message(this, AppTexts::kMsg11(), MessageStyle::OkOnly);
         else
             RemoveNthWindow::ShowModalWithin(this);
     } else if (is(AppTexts::kTBFormat())) {

@@ -150,7 +150,7 @@ bool HasRoomFor(QPlainTextEdit *area, qsizetype incoming, const QString &what)
                                       + QStringLiteral(" was not added: with it, the text in the editor would be "
                                                        "larger than %1, the most the editor holds.")
                                             .arg(TextFiles::MaxTextSizeText()),
-                                  0);
+                                  MessageStyle::OkOnly);
     return false;
 }
 
@@ -454,7 +454,8 @@ void TextEditorWindow::Toolbar41_Pressed(ToolbarBase *toolbar, QAction *item)
 
 bool TextEditorWindow::AskToSaveText(const QString &question)
 {
-    switch (UiServices::current().message(this, question, 3 + 32)) {
+    switch (UiServices::current().message(this, question,
+                                          MessageStyle::YesNoCancel + MessageStyle::Question)) {
     case UiServices::Yes:
         // Only a text that was really written may be replaced: a cancelled save
         // dialog or a failed write stops the command.
@@ -531,7 +532,7 @@ bool TextEditorWindow::SaveTextFile()
     if (file.isEmpty())
         return false;
     if (!FileWriting::WriteWholeFile(file, EditorText().toUtf8())) {
-        UiServices::current().message(this, AppTexts::kFileSaveProb(), 0);
+        UiServices::current().message(this, AppTexts::kFileSaveProb(), MessageStyle::OkOnly);
         return false;
     }
     TextModified = false;
@@ -577,7 +578,7 @@ bool TextEditorWindow::Event_CancelClose()
                                     "Replace it with the text of the editor?");
     }
     for (const QString &question : std::as_const(questions)) {
-        switch (ui.message(this, question, 3 + 48)) {
+        switch (ui.message(this, question, MessageStyle::YesNoCancel + MessageStyle::Caution)) {
         case UiServices::Yes:
             break;
         case UiServices::No:
@@ -607,7 +608,8 @@ void TextEditorWindow::Event_Close()
             const QString tooLong =
                 TextFiles::TooLongToSaveMessage(*Globals::ClozeData, QString(), AppTexts::kClozeEditEdit());
             if (!tooLong.isEmpty())
-                UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, tooLong, 48);
+                UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, tooLong,
+                                              MessageStyle::Caution);
         }
     }
     Globals::UpdateWindowsMenu(false, this);

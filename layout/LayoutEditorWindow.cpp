@@ -617,7 +617,7 @@ void LayoutEditorWindow::WorkSheetTypeListBox_Change()
     const Printing::StyleTraits &style = Printing::Traits(row);
     UiServices &ui = UiServices::current();
     if (Printing::DrawLayoutCode > 0 && !style.picturesAllowed) {
-        ui.message(this, AppTexts::kPrintMsg1(), 32);
+        ui.message(this, AppTexts::kPrintMsg1(), MessageStyle::Question);
         DrawLayoutSelect(0);
     }
     StyleDescriptionStaticText->setText(WorkSheetTypeListBox->item(row, 2)->text());
@@ -700,7 +700,8 @@ void LayoutEditorWindow::SampleCanvas_Paint(QPainter &painter, int width, int he
 void LayoutEditorWindow::LayoutSelect_MouseUp(int index)
 {
     if (index > 0 && !Printing::Traits(Printing::StyleCode).picturesAllowed) {
-        UiServices::current().message(this, QString::fromLatin1(kJumbleLayoutMessage), 32);
+        UiServices::current().message(this, QString::fromLatin1(kJumbleLayoutMessage),
+                                      MessageStyle::Question);
     } else if (!Globals::ClipArt.isNull()) {
         Printing::LeftImage = Globals::ClipArt;
         DrawLayoutSelect(index);
@@ -830,7 +831,8 @@ void LayoutEditorWindow::RunPrint()
     QApplication::restoreOverrideCursor();
     if (result != Printing::PrintResult::Printed && result != Printing::PrintResult::NothingToPrint)
         UiServices::current().message(this, Printing::PrintResultMessage(result),
-                                      result == Printing::PrintResult::DeviceFailed ? 16 : 48);
+                                      result == Printing::PrintResult::DeviceFailed ? MessageStyle::Stop
+                                                                                    : MessageStyle::Caution);
 }
 
 void LayoutEditorWindow::RunInfo()

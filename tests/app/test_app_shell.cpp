@@ -314,7 +314,7 @@ void TestAppShell::savePromptAnswers()
 
     QCOMPARE(ui->messages.size(), 1);
     QCOMPARE(ui->messages.first().text, question);
-    QCOMPARE(ui->messages.first().styleCode, 35);
+    QCOMPARE(ui->messages.first().styleCode, MessageStyle::YesNoCancel + MessageStyle::Question);
     if (goesOn) {
         QCOMPARE(Globals::ClozeData->TotalWordCount, int64_t(0));
         QVERIFY(app()->ClozeFile.isEmpty());
@@ -409,7 +409,7 @@ void TestAppShell::openAdoptsOnlyReadableDocumentsOfThreeTokens()
     QCOMPARE(Globals::ClozeData->TotalWordCount, int64_t(0));
     QCOMPARE(ui->messages.size(), 1);
     QVERIFY(ui->messages.first().text.startsWith(message));
-    QCOMPARE(ui->messages.first().styleCode, 16);
+    QCOMPARE(ui->messages.first().styleCode, MessageStyle::Stop);
 }
 
 void TestAppShell::importOldDocumentFromTheFileMenu()
@@ -560,7 +560,7 @@ void TestAppShell::failedWriteKeepsDocumentModified()
     ui->saveFiles.enqueue(path(target));
     QVERIFY(!(saveAs ? app()->SaveClozeFileAs() : app()->SaveClozeFile()));
     QCOMPARE(messageTexts(), messages);
-    QCOMPARE(ui->messages.last().styleCode, 16);
+    QCOMPARE(ui->messages.last().styleCode, MessageStyle::Stop);
     QVERIFY(app()->ClozeModified);
     QCOMPARE(app()->ClozeFile, file);
     QCOMPARE(label(), label0);
@@ -613,7 +613,7 @@ void TestAppShell::openDocumentEvent()
     ui->messages.clear();
     app()->Event_OpenDocument(path(QStringLiteral("rejected.clztext")));
     QCOMPARE(ui->messages.size(), 1);
-    QCOMPARE(ui->messages.first().styleCode, 16);
+    QCOMPARE(ui->messages.first().styleCode, MessageStyle::Stop);
     QVERIFY(app()->ClozeFile.isEmpty());
     QCOMPARE(label(), QStringLiteral("untitled")); // no longer "handed.clztext"
 
@@ -963,7 +963,7 @@ void TestAppShell::removeEveryNthOnEmptyPassage()
     setDocument(QString(), QString(), false);
     bar()->ClozeEditRemoveEveryNthWord()->trigger();
     QCOMPARE(messageTexts(), QStringList{App::kMsg11()});
-    QCOMPARE(ui->messages.first().styleCode, 0);
+    QCOMPARE(ui->messages.first().styleCode, MessageStyle::OkOnly);
 }
 
 void TestAppShell::pictureChooser()
@@ -1010,7 +1010,7 @@ void TestAppShell::messageOK()
     Globals::MessageOK(QStringLiteral("Only <b>this</b>"), QString(), QString());
     QCOMPARE(messageTexts(), (QStringList{QStringLiteral("Cloze Alert\n\nYou need to load an Image for this option"),
                                           QStringLiteral("Only <b>this</b>")}));
-    QCOMPARE(ui->messages.first().styleCode & 0x0F, 0); // one OK button
+    QCOMPARE(MessageStyle::Buttons(ui->messages.first().styleCode), MessageStyle::OkOnly); // one OK button
 }
 
 void TestAppShell::helpOpensTheManualOfTheLanguage_data()
@@ -1079,7 +1079,7 @@ void TestAppShell::helpWithoutAViewerSaysWhereTheManualIs()
         QCOMPARE(noViewer.openedUrls.size(), 1);
         QCOMPARE(noViewer.messages.size(), 1);
         QVERIFY(noViewer.messages.first().text.endsWith(QDir::toNativeSeparators(manual)));
-        QCOMPARE(noViewer.messages.first().styleCode, 48);
+        QCOMPARE(noViewer.messages.first().styleCode, MessageStyle::Caution);
     }
     UiServices::install(ui);
     // With a viewer nothing is said.

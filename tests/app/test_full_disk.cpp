@@ -115,28 +115,30 @@ const QList<Writer> &writers()
              ui->saveFiles.enqueue(path);
              return App::instance()->ExportPassage_Action();
          },
-         QStringLiteral("There was a problem exporting the Passage."), 16, nullptr},
+         QStringLiteral("There was a problem exporting the Passage."), MessageStyle::Stop, nullptr},
         {"web export", QStringLiteral("Cloze Passage.html"),
          [] { setDocument(storyText(QStringLiteral("porridge")), QString()); },
          [](const QString &path) {
              ui->saveFiles.enqueue(path);
              return App::instance()->SaveAsHTMLNoWordList_Action();
          },
-         QStringLiteral("There was a problem exporting the Passage."), 16, nullptr},
+         QStringLiteral("There was a problem exporting the Passage."), MessageStyle::Stop, nullptr},
         {"word-list save", QStringLiteral("New list.lst"),
          [] { listEditorWith({QStringLiteral("bear"), QStringLiteral("porridge"), QStringLiteral("chair")}); },
          [](const QString &path) {
              ui->saveFiles.enqueue(path);
              return ListEditorWindow::instance()->SaveListFile();
          },
-         AppTexts::kFileSaveProb(), 0, [] { return ListEditorWindow::instance()->ListModified; }},
+         AppTexts::kFileSaveProb(), MessageStyle::OkOnly,
+         [] { return ListEditorWindow::instance()->ListModified; }},
         {"word-list export", QStringLiteral("New list.txt"),
          [] { listEditorWith({QStringLiteral("bear"), QStringLiteral("porridge"), QStringLiteral("chair")}); },
          [](const QString &path) {
              ui->saveFiles.enqueue(path);
              return ListEditorWindow::instance()->ExportList();
          },
-         AppTexts::kFileSaveProb(), 0, [] { return ListEditorWindow::instance()->ListModified; }},
+         AppTexts::kFileSaveProb(), MessageStyle::OkOnly,
+         [] { return ListEditorWindow::instance()->ListModified; }},
         {"text editor save", QStringLiteral("Clozetext.txt"),
          [] {
              TextEditorWindow *editor = TextEditorWindow::instance();
@@ -147,10 +149,11 @@ const QList<Writer> &writers()
              ui->saveFiles.enqueue(path);
              return TextEditorWindow::instance()->SaveTextFile();
          },
-         AppTexts::kFileSaveProb(), 0, [] { return TextEditorWindow::instance()->TextModified; }},
+         AppTexts::kFileSaveProb(), MessageStyle::OkOnly,
+         [] { return TextEditorWindow::instance()->TextModified; }},
         {"preferences", QString(), [] {},
          [](const QString &) { return Preferences::WritePreferencesFile(/*textTableMessage=*/false); },
-         QStringLiteral("Problems writing Preferences."), 0, nullptr},
+         QStringLiteral("Problems writing Preferences."), MessageStyle::OkOnly, nullptr},
     };
     return list;
 }
@@ -203,7 +206,7 @@ private slots:
         QVERIFY(!(command == QLatin1String("save") ? App::instance()->SaveClozeFile()
                                                    : App::instance()->SaveClozeFileAs()));
         QCOMPARE(ui->messages.last().text, App::kFileSaveMsg1());
-        QCOMPARE(ui->messages.last().styleCode, 16);
+        QCOMPARE(ui->messages.last().styleCode, MessageStyle::Stop);
         QCOMPARE(readAll(own), oldOwn);
         if (chosen != own)
             QCOMPARE(readAll(chosen), oldChosen);

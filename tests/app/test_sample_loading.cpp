@@ -79,7 +79,7 @@ private slots:
 
         QCOMPARE(ui->messages.size(), 1);
         QCOMPARE(ui->messages.first().text, QStringLiteral("Could not find the sample cloze file."));
-        QCOMPARE(ui->messages.first().styleCode, 32);
+        QCOMPARE(ui->messages.first().styleCode, MessageStyle::Question);
         QCOMPARE(Printing::LeftImage.cacheKey(), kept.cacheKey());
         QCOMPARE(Globals::PrintData->TitleText, QStringLiteral("Title")); // the texts are there all the same
     }
@@ -102,7 +102,7 @@ private slots:
 
         QCOMPARE(ui->messages.size(), 1);
         QVERIFY(ui->messages.first().text.startsWith(QStringLiteral("This file is either not a Oblenta v3 file.")));
-        QCOMPARE(ui->messages.first().styleCode, 16);
+        QCOMPARE(ui->messages.first().styleCode, MessageStyle::Stop);
         QCOMPARE(Printing::LeftImage.cacheKey(), kept.cacheKey());
         QCOMPARE(Globals::SampleClozeData->TotalWordCount, int64_t(0));
     }

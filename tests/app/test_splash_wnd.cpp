@@ -134,7 +134,7 @@ private slots:
         QVERIFY(!w->TimerHideSplash->isActive());
         QCOMPARE(ui->messages.size(), 1);
         QCOMPARE(ui->messages.first().text, AppTexts::kMsg11());
-        QCOMPARE(ui->messages.first().styleCode, 0);
+        QCOMPARE(ui->messages.first().styleCode, MessageStyle::OkOnly);
         settle();
         QVERIFY(!SplashWnd::exists()); // closing destroyed it
         // The stopped timer never fires: no second close, no second hint.

@@ -64,7 +64,7 @@ private slots:
         if (reported) {
             QTRY_COMPARE(ui->messages.size(), 1);
             QCOMPARE(ui->messages.first().text, QStringLiteral("No program was found."));
-            QCOMPARE(ui->messages.first().styleCode, 48);
+            QCOMPARE(ui->messages.first().styleCode, MessageStyle::Caution);
         } else {
             QTest::qWait(200);
             QVERIFY(ui->messages.isEmpty());

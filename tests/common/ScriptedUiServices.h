@@ -37,7 +37,7 @@ public:
         messages.append({text, styleCode});
         if (!answers.isEmpty())
             return answers.dequeue();
-        return (styleCode & 0x0F) == 3 ? Cancel : OK;
+        return MessageStyle::Buttons(styleCode) == MessageStyle::YesNoCancel ? Cancel : OK;
     }
     QString openFile(QWidget *, const QString &title, const QString &startFolder, const QString &) override
     {

@@ -462,7 +462,7 @@ private slots:
             QCOMPARE(r.ok(), accept);
             if (!accept) {
                 QCOMPARE(r.status, CoreResult::WrongVersion);
-                QCOMPARE(r.styleCode, 16);
+                QCOMPARE(r.styleCode, MessageStyle::Stop);
                 QCOMPARE(r.message,
                          QStringLiteral("This file is either not a Oblenta v3 file.\n\nIf it was "
                                         "created by an older version, select Import Old Cloze "
@@ -616,7 +616,7 @@ private slots:
         const auto r = ClozeDocument::Decode(bytes, p);
         QCOMPARE(r.status, CoreResult::Damaged);
         QCOMPARE(r.message, QStringLiteral("There was a problem opening the Cloze Passage."));
-        QCOMPARE(r.styleCode, 16);
+        QCOMPARE(r.styleCode, MessageStyle::Stop);
         QVERIFY(isEmptyPassage(p));
         QVERIFY(!r.hasPicture());
         // Nothing of the damaged file is kept, and the options handed over stay.
@@ -721,7 +721,7 @@ private slots:
 
         const CoreResult r = ClozeDocument::SaveCloze(file, p, QImage());
         QCOMPARE(r.status, CoreResult::Refused);
-        QCOMPARE(r.styleCode, 16);
+        QCOMPARE(r.styleCode, MessageStyle::Stop);
         QVERIFY(!r.message.isEmpty());
         if (!mustMention.isEmpty())
             QVERIFY2(r.message.contains(mustMention), qPrintable(r.message));
@@ -777,7 +777,7 @@ private slots:
         QVERIFY(disk.fill(free));
         const CoreResult r = ClozeDocument::SaveCloze(file, p, QImage());
         QCOMPARE(r.status, CoreResult::WriteFailed);
-        QCOMPARE(r.styleCode, 16);
+        QCOMPARE(r.styleCode, MessageStyle::Stop);
         QCOMPARE(readAll(file), before);
         QCOMPARE(disk.entries(), QStringList{QStringLiteral("story.clztext")});
         ClozeDataClass back;
@@ -813,7 +813,7 @@ private slots:
         const auto r = ClozeDocument::LoadCloze(QStringLiteral("/nonexistent/doc.clztext"), p);
         QCOMPARE(r.status, CoreResult::OpenFailed);
         QCOMPARE(r.message, QStringLiteral("There was a problem opening the Cloze Passage."));
-        QCOMPARE(r.styleCode, 16);
+        QCOMPARE(r.styleCode, MessageStyle::Stop);
         QCOMPARE(p.SelectedWordCount, 0);
         QVERIFY(p.TotalWordCount > 0);
     }

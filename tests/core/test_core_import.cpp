@@ -104,11 +104,11 @@ private slots:
             break;
         case CoreResult::NotValid:
             QCOMPARE(r.message, QStringLiteral("This file is not appear to be a valid Cloze file."));
-            QCOMPARE(r.styleCode, 16);
+            QCOMPARE(r.styleCode, MessageStyle::Stop);
             break;
         default:
             QCOMPARE(r.message, QStringLiteral("There was a problem importing the Cloze Passage."));
-            QCOMPARE(r.styleCode, 16);
+            QCOMPARE(r.styleCode, MessageStyle::Stop);
             QVERIFY(isEmptyPassage(p));
             break;
         }
@@ -220,7 +220,7 @@ private slots:
         const CoreResult r = TextFiles::LoadText(QStringLiteral("/nonexistent/passage.txt"), p);
         QCOMPARE(r.status, CoreResult::OpenFailed);
         QVERIFY(r.message.isEmpty()); // the caller shows its text-table message
-        QCOMPARE(r.styleCode, 0);
+        QCOMPARE(r.styleCode, MessageStyle::OkOnly);
         QVERIFY(isEmptyPassage(p));
     }
 

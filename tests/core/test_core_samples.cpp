@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(sample, f.fileName());
         const ClozeDocument::LoadResult r = ClozeDocument::LoadClozeSIT(sample, *Globals::SampleClozeData);
         QCOMPARE(r.status, CoreResult::WrongVersion);
-        QCOMPARE(r.styleCode, 16);
+        QCOMPARE(r.styleCode, MessageStyle::Stop);
         QVERIFY(!r.hasPicture());
         ClozeDataClass p;
         QVERIFY(ClozeDocument::LoadCloze(f.fileName(), p).ok());

@@ -116,7 +116,7 @@ private slots:
         QVERIFY(out.isEmpty());
         QVERIFY2(r.message.contains(named), qPrintable(r.message));
         QVERIFY(r.message.contains(QStringLiteral("255")));
-        QCOMPARE(r.styleCode, 16);
+        QCOMPARE(r.styleCode, MessageStyle::Stop);
     }
 
     void decodeTruncatedAtEveryOffset()

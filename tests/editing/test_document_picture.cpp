@@ -309,7 +309,7 @@ void TestDocumentPicture::refusedPictureSaysWhy()
     offer(route, file, kind == QLatin1String("vanished"));
 
     QCOMPARE(messageTexts(), QStringList{message});
-    QCOMPARE(services()->messages.first().styleCode, 48);
+    QCOMPARE(services()->messages.first().styleCode, MessageStyle::Caution);
     QCOMPARE(Globals::ClipArt.size(), start.size());
     QVERIFY(!app()->ClozeModified);
 }

@@ -73,7 +73,7 @@ private slots:
         QVERIFY(services()->messages.isEmpty()); // nothing asked inside the drop
         QVERIFY(app()->ClozeFile.isEmpty());
         QTRY_COMPARE(services()->messages.size(), 1);
-        QCOMPARE(services()->messages.first().styleCode, 35);
+        QCOMPARE(services()->messages.first().styleCode, MessageStyle::YesNoCancel + MessageStyle::Question);
         QCOMPARE(app()->ClozeFile == file, opened);
         QCOMPARE(passageText().startsWith(QStringLiteral("A dropped")), opened);
     }

@@ -920,7 +920,7 @@ void TestEditing::newAsksFirst()
     ui->answers.enqueue(UiServices::Cancel);
     emit w->Toolbar12->Pressed(w->Toolbar12, w->Toolbar12->TBNew);
     QCOMPARE(ui->messages.size(), 1);
-    QCOMPARE(ui->messages.first().styleCode, 64 + 1);
+    QCOMPARE(ui->messages.first().styleCode, MessageStyle::OkCancel + MessageStyle::Information);
     QCOMPARE(Globals::ClozeData->RemovedWordCount, int64_t(3));
 
     ui->answers.enqueue(UiServices::OK);
@@ -1365,7 +1365,7 @@ void TestEditing::dropClozeDocument()
     ui->answers.enqueue(UiServices::Cancel);
     QVERIFY(!w2->Event_DropObject(&data));
     QCOMPARE(ui->messages.size(), 1);
-    QCOMPARE(ui->messages.at(0).styleCode, 35);
+    QCOMPARE(ui->messages.at(0).styleCode, MessageStyle::YesNoCancel + MessageStyle::Question);
     QVERIFY(app()->ClozeModified);
     QVERIFY(app()->ClozeFile.isEmpty());
     ui->messages.clear();
@@ -1495,7 +1495,7 @@ void TestEditing::closeQuestion()
     } else {
         QVERIFY(!ui->messages.isEmpty());
         QCOMPARE(ui->messages.first().text, question);
-        QCOMPARE(ui->messages.first().styleCode, 35);
+        QCOMPARE(ui->messages.first().styleCode, MessageStyle::YesNoCancel + MessageStyle::Question);
     }
     QCOMPARE(app()->ClozeModified, modifiedAfter);
 }

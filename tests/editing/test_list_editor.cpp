@@ -454,7 +454,7 @@ private slots:
         if (answer) {
             QVERIFY(!services()->messages.isEmpty());
             QCOMPARE(services()->messages.first().text, QStringLiteral("Save text first ?"));
-            QCOMPARE(services()->messages.first().styleCode & 0x0F, 3);
+            QCOMPARE(MessageStyle::Buttons(services()->messages.first().styleCode), MessageStyle::YesNoCancel);
         } else {
             QVERIFY(services()->messages.isEmpty());
         }

@@ -441,7 +441,7 @@ void TestTextEditor::openTextQuestion()
     services()->openFiles.enqueue(file);
     e->OpenText();
     QCOMPARE(messageTexts().value(0), AppTexts::kTextMsg1());
-    QCOMPARE(services()->messages.value(0).styleCode, 35);
+    QCOMPARE(services()->messages.value(0).styleCode, MessageStyle::YesNoCancel + MessageStyle::Question);
     QCOMPARE(e->EditorText(), replaced ? QStringLiteral("From the file.") : QStringLiteral("Typed by hand."));
     QCOMPARE(e->TextModified, !replaced);
     QCOMPARE(services()->openTitles.size(), replaced ? 1 : 0);
@@ -916,7 +916,7 @@ void TestTextEditor::closeAsksBeforeReplacingAnUnsavedPassage()
                                             "Replace it with the text of the editor?");
     QCOMPARE(messageTexts(), asked ? QStringList{question} : QStringList{});
     if (asked)
-        QCOMPARE(services()->messages.first().styleCode, 3 + 48);
+        QCOMPARE(services()->messages.first().styleCode, MessageStyle::YesNoCancel + MessageStyle::Caution);
     QCOMPARE(!closed, staysOpen);
     const QString fromEditor = deleteAll ? QStringLiteral("\n") : QStringLiteral("From a file.\n");
     QCOMPARE(passageText(), replaced ? fromEditor : QStringLiteral("My own passage.\n"));

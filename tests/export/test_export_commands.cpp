@@ -272,7 +272,7 @@ void TestExportCommands::fileThatCannotBeWritten()
 
     QCOMPARE(ui->messages.size(), 1);
     QCOMPARE(ui->messages[0].text, QStringLiteral("There was a problem exporting the ") + c.kind + QLatin1Char('.'));
-    QCOMPARE(ui->messages[0].styleCode, 16);
+    QCOMPARE(ui->messages[0].styleCode, MessageStyle::Stop);
     QCOMPARE(entries(base), before);
     QVERIFY(!QFileInfo(path).isFile());
     QCOMPARE(Globals::lastdir, folder);

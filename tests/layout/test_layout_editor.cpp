@@ -733,7 +733,7 @@ void TestLayoutEditor::jumbleDropsThePictureLayout()
     w->SelectStyleRow(6);
     QCOMPARE(ui->messages.size(), 1);
     QCOMPARE(ui->messages.first().text, AppTexts::kPrintMsg1());
-    QCOMPARE(ui->messages.first().styleCode, 32);
+    QCOMPARE(ui->messages.first().styleCode, MessageStyle::Question);
     QCOMPARE(Printing::DrawLayoutCode, int64_t(0));
     QCOMPARE(Printing::StyleCode, int64_t(6));
     QVERIFY(samePixels(w->LayoutSelect(0)->Image(), Pictures::LayoutSelNoImagePict()));
@@ -1494,7 +1494,7 @@ void TestLayoutEditor::printFailureIsReported()
     emit w->Toolbar21->Pressed(w->Toolbar21, w->Toolbar21->TB2Print);
     QCOMPARE(ui->messages.size(), 1);
     QCOMPARE(ui->messages.first().text, Printing::PrintResultMessage(Printing::PrintResult::DeviceFailed));
-    QCOMPARE(ui->messages.first().styleCode, 16);
+    QCOMPARE(ui->messages.first().styleCode, MessageStyle::Stop);
     QVERIFY(LayoutEditorWindow::exists());
     QVERIFY(!QApplication::overrideCursor());
 }

@@ -14,7 +14,7 @@ ShotServices::~ShotServices()
 UiServices::Answer ShotServices::message(QWidget *, const QString &text, int styleCode, const QString &)
 {
     messages.append(text);
-    return (styleCode & 0x0F) == 3 ? Cancel : OK;
+    return MessageStyle::Buttons(styleCode) == MessageStyle::YesNoCancel ? Cancel : OK;
 }
 
 QString ShotServices::openFile(QWidget *, const QString &, const QString &, const QString &)
