@@ -1,6 +1,7 @@
 #include "app/AboutWindow.h"
 
 #include "app/App.h"
+#include "app/SingleInstance.h"
 #include "app/UiServices.h"
 #include "editing/ColorGroups.h"
 #include "editing/MainWindow.h"
@@ -23,7 +24,7 @@
 #endif
 
 namespace {
-AboutWindow *theWindow = nullptr;
+SingleInstance<AboutWindow> theWindow;
 
 constexpr int kWidth = 357;
 constexpr int kHeight = 421;
@@ -33,14 +34,12 @@ constexpr int kHeight = 421;
 
 AboutWindow *AboutWindow::instance()
 {
-    if (!theWindow)
-        new AboutWindow;
-    return theWindow;
+    return theWindow.getOrCreate([] { new AboutWindow; });
 }
 
 bool AboutWindow::exists()
 {
-    return theWindow != nullptr;
+    return theWindow.exists();
 }
 
 void AboutWindow::ShowWindow()
@@ -53,15 +52,14 @@ void AboutWindow::ShowWindow()
 
 AboutWindow::AboutWindow()
 {
-    theWindow = this;
+    theWindow.claim(this);
     Layout();
     CreateControls();
 }
 
 AboutWindow::~AboutWindow()
 {
-    if (theWindow == this)
-        theWindow = nullptr;
+    theWindow.release(this);
 }
 
 // ---- texts and rules --------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "app/GraphicWnd.h"
 
+#include "app/SingleInstance.h"
 #include "app/StartupRules.h"
 #include "app/UiServices.h"
 #include "core/Globals.h"
@@ -17,7 +18,7 @@
 #include <cmath>
 
 namespace {
-GraphicWnd *theWindow = nullptr;
+SingleInstance<GraphicWnd> theWindow;
 
 QRect AvailableArea()
 {
@@ -30,42 +31,41 @@ QRect AvailableArea()
 
 GraphicWnd *GraphicWnd::instance()
 {
-    if (!theWindow)
-        new GraphicWnd(MainWindow::exists() ? MainWindow::instance() : nullptr);
-    return theWindow;
+    return theWindow.getOrCreate([] { new GraphicWnd(MainWindow::exists() ? MainWindow::instance() : nullptr); });
 }
 
 bool GraphicWnd::exists()
 {
-    return theWindow != nullptr;
+    return theWindow.exists();
 }
 
 GraphicWnd *GraphicWnd::maybeInstance()
 {
-    return theWindow;
+    return theWindow.get();
 }
 
 bool GraphicWnd::IsShown()
 {
-    return theWindow && theWindow->isVisible();
+    GraphicWnd *w = theWindow.get();
+    return w && w->isVisible();
 }
 
 void GraphicWnd::Redraw()
 {
-    if (theWindow)
-        theWindow->update();
+    if (GraphicWnd *w = theWindow.get())
+        w->update();
 }
 
 void GraphicWnd::CloseWindow()
 {
-    if (theWindow)
-        theWindow->close();
+    if (GraphicWnd *w = theWindow.get())
+        w->close();
 }
 
 GraphicWnd::GraphicWnd(QWidget *parent)
     : QWidget(parent)
 {
-    theWindow = this;
+    theWindow.claim(this);
     Layout();
     CreateControls();
     // The main toolbar's Show Image / Hide Image caption follows this window, also
@@ -76,8 +76,7 @@ GraphicWnd::GraphicWnd(QWidget *parent)
 
 GraphicWnd::~GraphicWnd()
 {
-    if (theWindow == this)
-        theWindow = nullptr;
+    theWindow.release(this);
 }
 
 // ---- building ---------------------------------------------------------------------------

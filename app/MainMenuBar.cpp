@@ -1,15 +1,17 @@
 #include "app/MainMenuBar.h"
 
 #include "app/App.h"
+#include "app/SingleInstance.h"
 #include "app/WindowsCurrent.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
-
-QPointer<MainMenuBar> MainMenuBar::s_instance;
+#include <QPointer>
 
 namespace {
+SingleInstance<MainMenuBar> theBar;
+
 const char *const kAutoEnabled = "AutoEnabled";
 const char *const kIndex = "Index";
 
@@ -26,21 +28,18 @@ QKeySequence shortcutFrom(const QString &text)
 
 MainMenuBar *MainMenuBar::instance()
 {
-    if (!s_instance) {
-        s_instance = new MainMenuBar();
-        s_instance->Constructor();
-    }
-    return s_instance;
+    return theBar.getOrCreate([] { (new MainMenuBar)->Constructor(); });
 }
 
 bool MainMenuBar::exists()
 {
-    return !s_instance.isNull();
+    return theBar.exists();
 }
 
 MainMenuBar::MainMenuBar()
     : QMenuBar(nullptr)
 {
+    theBar.claim(this);
     setObjectName(QStringLiteral("MainMenuBar"));
     // The bar stays the program's own bar even where a desktop offers a global one.
     setNativeMenuBar(false);

@@ -3,7 +3,6 @@
 #include <QHash>
 #include <QList>
 #include <QMenuBar>
-#include <QPointer>
 #include <QString>
 #include <functional>
 
@@ -122,5 +121,4 @@ private:
     QHash<QString, QAction *> m_items;
     QHash<QString, QMenu *> m_menus;
     QHash<QString, std::function<void(int)>> m_handlers;
-    static QPointer<MainMenuBar> s_instance;
 };

@@ -1,5 +1,6 @@
 #include "app/SplashWnd.h"
 
+#include "app/SingleInstance.h"
 #include "app/UiServices.h"
 #include "editing/ColorGroups.h"
 #include "editing/MainWindow.h"
@@ -15,7 +16,7 @@
 #include <cmath>
 
 namespace {
-SplashWnd *theSplash = nullptr;
+SingleInstance<SplashWnd> theSplash;
 
 constexpr int kWidth = 637;
 constexpr int kHeight = 598;
@@ -29,19 +30,17 @@ const QRect kPictureArea(75, 40, 487, 420);
 
 SplashWnd *SplashWnd::instance()
 {
-    if (!theSplash)
-        new SplashWnd(MainWindow::exists() ? MainWindow::instance() : nullptr);
-    return theSplash;
+    return theSplash.getOrCreate([] { new SplashWnd(MainWindow::exists() ? MainWindow::instance() : nullptr); });
 }
 
 bool SplashWnd::exists()
 {
-    return theSplash != nullptr;
+    return theSplash.exists();
 }
 
 void SplashWnd::ShowWithin(QWidget *parent)
 {
-    SplashWnd *splash = theSplash ? theSplash : new SplashWnd(parent);
+    SplashWnd *splash = theSplash.getOrCreate([parent] { new SplashWnd(parent); });
     // Modal over its parent window without a nested event loop: the main window's
     // timers keep running and its closing timer can end it.
     splash->open();
@@ -49,21 +48,21 @@ void SplashWnd::ShowWithin(QWidget *parent)
 
 void SplashWnd::CloseIfVisible()
 {
-    if (theSplash && theSplash->isVisible())
-        theSplash->close();
+    SplashWnd *splash = theSplash.get();
+    if (splash && splash->isVisible())
+        splash->close();
 }
 
 SplashWnd::SplashWnd(QWidget *parent)
     : QDialog(parent)
 {
-    theSplash = this;
+    theSplash.claim(this);
     Layout();
 }
 
 SplashWnd::~SplashWnd()
 {
-    if (theSplash == this)
-        theSplash = nullptr;
+    theSplash.release(this);
 }
 
 void SplashWnd::Layout()

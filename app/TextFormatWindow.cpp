@@ -1,6 +1,7 @@
 #include "app/TextFormatWindow.h"
 
 #include "app/Preferences.h"
+#include "app/SingleInstance.h"
 #include "app/UiServices.h"
 #include "editing/ColorGroups.h"
 #include "editing/MainWindow.h"
@@ -18,7 +19,7 @@
 #include <algorithm>
 
 namespace {
-TextFormatWindow *theDialog = nullptr;
+SingleInstance<TextFormatWindow> theDialog;
 
 QWidget *PassageView()
 {
@@ -30,25 +31,24 @@ QWidget *PassageView()
 
 TextFormatWindow *TextFormatWindow::instance()
 {
-    if (!theDialog)
-        new TextFormatWindow(MainWindow::exists() ? MainWindow::instance() : nullptr);
-    return theDialog;
+    return theDialog.getOrCreate([] { new TextFormatWindow(MainWindow::exists() ? MainWindow::instance() : nullptr); });
 }
 
 bool TextFormatWindow::exists()
 {
-    return theDialog != nullptr;
+    return theDialog.exists();
 }
 
 void TextFormatWindow::ShowModalWithin(QWidget *parent)
 {
-    if (theDialog && theDialog->isVisible()) {
-        theDialog->raise();
-        theDialog->activateWindow();
+    TextFormatWindow *open = theDialog.get();
+    if (open && open->isVisible()) {
+        open->raise();
+        open->activateWindow();
         return;
     }
     // Both buttons close the dialog, so every opening builds a fresh one.
-    delete theDialog;
+    delete open;
     QPointer<TextFormatWindow> dialog = new TextFormatWindow(parent ? parent : MainWindow::instance());
     dialog->exec();
     delete dialog;
@@ -57,8 +57,7 @@ void TextFormatWindow::ShowModalWithin(QWidget *parent)
 TextFormatWindow::TextFormatWindow(QWidget *parent)
     : QDialog(parent)
 {
-    if (!theDialog)
-        theDialog = this;
+    theDialog.claimIfFree(this);
     setWindowTitle(QStringLiteral("Change Text Formatting"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
@@ -71,8 +70,7 @@ TextFormatWindow::TextFormatWindow(QWidget *parent)
 
 TextFormatWindow::~TextFormatWindow()
 {
-    if (theDialog == this)
-        theDialog = nullptr;
+    theDialog.release(this);
 }
 
 void TextFormatWindow::CreateControls()

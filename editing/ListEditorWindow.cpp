@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/GlobalsUi.h"
+#include "app/SingleInstance.h"
 #include "app/Toolbar3.h"
 #include "app/UiServices.h"
 #include "core/Globals.h"
@@ -25,7 +26,7 @@
 
 namespace {
 
-ListEditorWindow *theListEditor = nullptr;
+SingleInstance<ListEditorWindow> theListEditor;
 
 // The content area as designed, and the window's size limits, in points.
 constexpr int kDesignWidth = 360;
@@ -97,26 +98,22 @@ private:
 
 ListEditorWindow *ListEditorWindow::instance()
 {
-    if (!theListEditor) {
-        new ListEditorWindow; // sets theListEditor before it builds its controls
-        theListEditor->Event_Open();
-    }
-    return theListEditor;
+    return theListEditor.getOrCreate([] { (new ListEditorWindow)->Event_Open(); });
 }
 
 ListEditorWindow *ListEditorWindow::maybeInstance()
 {
-    return theListEditor;
+    return theListEditor.get();
 }
 
 bool ListEditorWindow::exists()
 {
-    return theListEditor != nullptr;
+    return theListEditor.exists();
 }
 
 ListEditorWindow::ListEditorWindow()
 {
-    theListEditor = this;
+    theListEditor.claim(this);
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
@@ -126,8 +123,7 @@ ListEditorWindow::~ListEditorWindow()
 {
     if (!m_closed)
         Event_Close();
-    if (theListEditor == this)
-        theListEditor = nullptr;
+    theListEditor.release(this);
 }
 
 // ---- building ---------------------------------------------------------------------------
@@ -282,8 +278,7 @@ void ListEditorWindow::Event_Open()
 void ListEditorWindow::Event_Close()
 {
     m_closed = true;
-    if (theListEditor == this)
-        theListEditor = nullptr; // the next New Custom List builds a fresh, empty editor
+    theListEditor.release(this); // the next New Custom List builds a fresh, empty editor
     Globals::UpdateWindowsMenu(false, this);
     Globals::EditingCustomList = false;
     App::EnableMenuItems();

@@ -4,6 +4,7 @@
 #include "app/DocumentPicture.h"
 #include "app/GlobalsUi.h"
 #include "app/MainMenuBar.h"
+#include "app/SingleInstance.h"
 #include "app/StartupRules.h"
 #include "app/Toolbar1.h"
 #include "app/UiServices.h"
@@ -47,7 +48,7 @@
 
 namespace {
 
-MainWindow *theWindow = nullptr;
+SingleInstance<MainWindow> theWindow;
 
 // The content area the controls are laid out in, in points.
 constexpr int kDesignWidth = 1024;
@@ -95,11 +96,7 @@ protected:
 
 MainWindow *MainWindow::instance()
 {
-    if (!theWindow) {
-        new MainWindow; // sets theWindow before it builds its controls
-        theWindow->Event_Open();
-    }
-    return theWindow;
+    return theWindow.getOrCreate([] { (new MainWindow)->Event_Open(); });
 }
 
 QSize MainWindow::DesignSize()
@@ -109,12 +106,12 @@ QSize MainWindow::DesignSize()
 
 bool MainWindow::exists()
 {
-    return theWindow != nullptr;
+    return theWindow.exists();
 }
 
 MainWindow::MainWindow()
 {
-    theWindow = this;
+    theWindow.claim(this);
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
@@ -124,8 +121,7 @@ MainWindow::~MainWindow()
 {
     if (m_browser)
         delete m_browser;
-    if (theWindow == this)
-        theWindow = nullptr;
+    theWindow.release(this);
 }
 
 // ---- building ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/FileTypes.h"
 #include "app/GlobalsUi.h"
+#include "app/SingleInstance.h"
 #include "app/Toolbar4.h"
 #include "app/UiServices.h"
 #include "core/FileWriting.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-TextEditorWindow *theEditor = nullptr;
+SingleInstance<TextEditorWindow> theEditor;
 
 // The content area below the toolbar, as designed.
 constexpr int kDesignWidth = 640;
@@ -201,19 +202,17 @@ protected:
 
 TextEditorWindow *TextEditorWindow::instance()
 {
-    if (!theEditor)
-        new TextEditorWindow; // sets theEditor
-    return theEditor;
+    return theEditor.getOrCreate([] { new TextEditorWindow; });
 }
 
 bool TextEditorWindow::exists()
 {
-    return theEditor != nullptr;
+    return theEditor.exists();
 }
 
 TextEditorWindow::TextEditorWindow()
 {
-    theEditor = this;
+    theEditor.claim(this);
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
@@ -221,8 +220,7 @@ TextEditorWindow::TextEditorWindow()
 
 TextEditorWindow::~TextEditorWindow()
 {
-    if (theEditor == this)
-        theEditor = nullptr;
+    theEditor.release(this);
 }
 
 void TextEditorWindow::ShowWindow()
@@ -643,8 +641,7 @@ void TextEditorWindow::closeEvent(QCloseEvent *event)
     m_closed = true;
     event->accept();
     // The window is on its way out: the next showing builds a new one.
-    if (theEditor == this)
-        theEditor = nullptr;
+    theEditor.release(this);
     if (m_opened)
         Event_Close();
 }

@@ -4,6 +4,7 @@
 #include "app/DocumentPicture.h"
 #include "app/GlobalsUi.h"
 #include "app/PageSetupText.h"
+#include "app/SingleInstance.h"
 #include "app/ToolbarLE2.h"
 #include "app/UiServices.h"
 #include "core/Globals.h"
@@ -51,7 +52,7 @@
 
 namespace {
 
-LayoutEditorWindow *theWindow = nullptr;
+SingleInstance<LayoutEditorWindow> theWindow;
 
 // The message of a picture layout under a style that prints without pictures (Jumble),
 // given by the layout wells (the style list takes the same words from the text table).
@@ -162,16 +163,12 @@ void LayoutEditorWindow::SampleCanvasWidget::paintEvent(QPaintEvent *)
 
 LayoutEditorWindow *LayoutEditorWindow::instance()
 {
-    if (!theWindow) {
-        new LayoutEditorWindow; // sets theWindow before it builds its controls
-        theWindow->Event_Opening();
-    }
-    return theWindow;
+    return theWindow.getOrCreate([] { (new LayoutEditorWindow)->Event_Opening(); });
 }
 
 bool LayoutEditorWindow::exists()
 {
-    return theWindow != nullptr;
+    return theWindow.exists();
 }
 
 void LayoutEditorWindow::ShowModal()
@@ -201,13 +198,13 @@ void LayoutEditorWindow::ShowModal()
 
 void LayoutEditorWindow::CloseWindow()
 {
-    if (theWindow)
-        theWindow->close();
+    if (LayoutEditorWindow *w = theWindow.get())
+        w->close();
 }
 
 LayoutEditorWindow::LayoutEditorWindow()
 {
-    theWindow = this;
+    theWindow.claim(this);
     setAttribute(Qt::WA_DeleteOnClose);
     Layout();
     CreateControls();
@@ -215,8 +212,7 @@ LayoutEditorWindow::LayoutEditorWindow()
 
 LayoutEditorWindow::~LayoutEditorWindow()
 {
-    if (theWindow == this) {
-        theWindow = nullptr;
+    if (theWindow.release(this)) {
         // However the window ended, the application no longer sees it open.
         if (App *app = App::instance())
             app->LayoutWindowVisible = false;

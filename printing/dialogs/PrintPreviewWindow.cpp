@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/GlobalsUi.h"
 #include "app/PageSetupText.h"
+#include "app/SingleInstance.h"
 #include "core/Globals.h"
 #include "printing/PrintGraphics.h"
 #include "printing/Printing.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-PrintPreviewWindow *theWindow = nullptr;
+SingleInstance<PrintPreviewWindow> theWindow;
 
 // The canvas hands its paint event to the window.
 class PreviewCanvasWidget : public QWidget
@@ -42,23 +43,23 @@ private:
 
 PrintPreviewWindow *PrintPreviewWindow::instance()
 {
-    if (!theWindow) {
-        theWindow = new PrintPreviewWindow;
-        theWindow->show();
-        theWindow->Event_Open();
-    }
-    return theWindow;
+    return theWindow.getOrCreate([] {
+        auto *w = new PrintPreviewWindow;
+        theWindow.claim(w);
+        w->show();
+        w->Event_Open();
+    });
 }
 
 bool PrintPreviewWindow::exists()
 {
-    return theWindow != nullptr;
+    return theWindow.exists();
 }
 
 void PrintPreviewWindow::CloseWindow()
 {
-    if (theWindow) {
-        theWindow->close();
+    if (PrintPreviewWindow *w = theWindow.get()) {
+        w->close();
         return;
     }
     // No window: the flag must not say otherwise.
@@ -81,8 +82,7 @@ PrintPreviewWindow::PrintPreviewWindow() : QDialog(nullptr)
 PrintPreviewWindow::~PrintPreviewWindow()
 {
     Event_Close();
-    if (theWindow == this)
-        theWindow = nullptr;
+    theWindow.release(this);
 }
 
 void PrintPreviewWindow::CreateControls()
