@@ -235,8 +235,8 @@ void AboutWindow::Event_Open()
     // 1. Own background colour, by the appearance at opening.
     GiveOwnBackground(this);
     // 2. Centred over the main window's width; the top stays centred on the screen.
-    if (MainWindow::exists()) {
-        const QRect main = MainWindow::instance()->frameGeometry();
+    if (const MainWindow *mainWindow = MainWindow::maybeInstance()) {
+        const QRect main = mainWindow->frameGeometry();
         move(LeftEdge(main.left(), main.width(), frameGeometry().width()), frameGeometry().top());
     }
 }

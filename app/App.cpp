@@ -223,8 +223,8 @@ void App::Event_OpenDocument(const QString &file)
     // must never overwrite a file that could not be read.
     if (read && Globals::ClozeData->TotalWordCount >= 3) {
         AdoptFile(file);
-        if (MainWindow::exists())
-            MainWindow::instance()->UpdateDisplay();
+        if (MainWindow *w = MainWindow::maybeInstance())
+            w->UpdateDisplay();
     } else {
         ShowUntitled();
     }
@@ -252,7 +252,7 @@ bool App::CloseOtherWindows(QWidget *keep)
 
 bool App::Quit()
 {
-    QWidget *main = MainWindow::exists() ? MainWindow::instance() : nullptr;
+    QWidget *main = MainWindow::maybeInstance();
     // The other windows close first, each with its own question: the passage text
     // editor hands its text back to the document when it closes, so the main
     // window's close prompt below still sees those changes. A window kept open
@@ -330,7 +330,8 @@ void App::Event_EnableMenuItems()
 
     if (Globals::ClozeData) {
         const ClozeDataClass &d = *Globals::ClozeData;
-        Toolbar1 *tb = MainWindow::exists() ? MainWindow::instance()->Toolbar12 : nullptr;
+        MainWindow *w = MainWindow::maybeInstance();
+        Toolbar1 *tb = w ? w->Toolbar12 : nullptr;
         const bool hasGaps = d.SelectedWordCount > 0;
         if (tb && tb->TBReset)
             tb->TBReset->setEnabled(hasGaps);
@@ -406,8 +407,7 @@ bool App::ClozeEditRemoveSelectedWords_Action()
 bool App::ClozeEditRemoveEveryNthWord_Action()
 {
     if (!Globals::ClozeData || Globals::ClozeData->TotalWordCount <= 0) {
-        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, kMsg11(),
-                                      MessageStyle::OkOnly);
+        UiServices::current().message(MainWindow::maybeInstance(), kMsg11(), MessageStyle::OkOnly);
         return false;
     }
     RemoveNthWindow::ShowModalWithin(MainWindow::instance());
@@ -486,7 +486,7 @@ bool App::HelpOblentaHelp_Action()
 {
     const QString path = ResourceFolder::filePath(ManualFileName(Globals::FindLocale()));
     if (!QFileInfo::exists(path)) {
-        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
+        UiServices::current().message(MainWindow::maybeInstance(),
                                       QStringLiteral("The manual could not be found: ")
                                           + QFileInfo(path).fileName(),
                                       MessageStyle::Caution);
@@ -497,8 +497,7 @@ bool App::HelpOblentaHelp_Action()
     const QString noViewer = QStringLiteral("No program was found to open the manual. It is here:\n")
         + QDir::toNativeSeparators(path);
     if (!UiServices::current().openUrlOrReport(QUrl::fromLocalFile(path), noViewer))
-        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, noViewer,
-                                      MessageStyle::Caution);
+        UiServices::current().message(MainWindow::maybeInstance(), noViewer, MessageStyle::Caution);
     return false;
 }
 
@@ -512,8 +511,7 @@ bool App::AskToSaveChanges()
         ? kFileSave1() + QStringLiteral(" - ") + QFileInfo(ClozeFile).fileName() + QStringLiteral(" ?")
         : kFileSave5();
     const UiServices::Answer answer = UiServices::current().message(
-        MainWindow::exists() ? MainWindow::instance() : nullptr, text,
-        MessageStyle::YesNoCancel + MessageStyle::Question);
+        MainWindow::maybeInstance(), text, MessageStyle::YesNoCancel + MessageStyle::Question);
     if (answer == UiServices::Yes)
         return SaveClozeFile(); // a cancelled save dialog or a failed write stops the command
     return answer == UiServices::No;
@@ -527,8 +525,8 @@ void App::NewCloze()
     Globals::ClozeData->Reset();
     ClozeFile.clear();
     ClozeModified = false;
-    if (MainWindow::exists())
-        MainWindow::instance()->UpdateDisplay();
+    if (MainWindow *w = MainWindow::maybeInstance())
+        w->UpdateDisplay();
     if (LayoutWindowVisible)
         LayoutEditorWindow::CloseWindow();
     if (PrintPreviewWindowVisible)
@@ -549,21 +547,17 @@ void App::NewClozeFile()
 
 void App::ShowUntitled()
 {
-    if (!MainWindow::exists())
-        return;
-    MainWindow *w = MainWindow::instance();
-    if (w->FileNameEditField)
+    MainWindow *w = MainWindow::maybeInstance();
+    if (w && w->FileNameEditField)
         w->FileNameEditField->setText(QStringLiteral("untitled"));
 }
 
 void App::AdoptFile(const QString &file)
 {
     ClozeFile = file;
-    if (MainWindow::exists()) {
-        MainWindow *w = MainWindow::instance();
-        if (w->FileNameEditField)
-            w->FileNameEditField->setText(QFileInfo(file).fileName());
-    }
+    MainWindow *w = MainWindow::maybeInstance();
+    if (w && w->FileNameEditField)
+        w->FileNameEditField->setText(QFileInfo(file).fileName());
 }
 
 void App::OpenClozeFile(bool importOld)
@@ -571,7 +565,7 @@ void App::OpenClozeFile(bool importOld)
     if (!AskToSaveChanges())
         return;
     const QString file = UiServices::current().openFile(
-        MainWindow::exists() ? MainWindow::instance() : nullptr, kFileSave6(), QString(),
+        MainWindow::maybeInstance(), kFileSave6(), QString(),
         FileTypes::DialogFilter(FileTypes::oblentafile() ? FileTypes::oblentafile()->toString()
                                                          : QStringLiteral("Oblenta File")));
     if (file.isEmpty()) {
@@ -599,7 +593,7 @@ void App::OpenTextFile()
     if (!AskToSaveChanges())
         return;
     const QString file = UiServices::current().openFile(
-        MainWindow::exists() ? MainWindow::instance() : nullptr, kFileOpenMsg1(), Globals::DialogStartFolder(),
+        MainWindow::maybeInstance(), kFileOpenMsg1(), Globals::DialogStartFolder(),
         FileTypes::DialogFilter(FileTypes::Text() ? FileTypes::Text()->toString() : QStringLiteral("text/plain")));
     if (file.isEmpty()) {
         EnableMenuItems();
@@ -630,7 +624,7 @@ bool encodeDocument(QByteArray &bytes)
         Globals::ClozeData = std::make_shared<ClozeDataClass>();
     const CoreResult r = ClozeDocument::Encode(*Globals::ClozeData, Globals::ClipArt, bytes);
     if (!r.ok())
-        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
+        UiServices::current().message(MainWindow::maybeInstance(),
                                       r.message.isEmpty() ? App::kFileSaveMsg1() : r.message,
                                       MessageStyle::Stop);
     return r.ok();
@@ -639,7 +633,7 @@ bool encodeDocument(QByteArray &bytes)
 QString chooseSaveFile(const QString &suggestedName)
 {
     return UiServices::current().saveFile(
-        MainWindow::exists() ? MainWindow::instance() : nullptr, App::kFileSave7(), App::kFileSave8(),
+        MainWindow::maybeInstance(), App::kFileSave7(), App::kFileSave8(),
         Globals::DialogStartFolder(),
         suggestedName,
         FileTypes::DialogFilter(FileTypes::oblentafile() ? FileTypes::oblentafile()->toString()
@@ -655,7 +649,7 @@ bool App::WriteToChosenFile(const QString &file, bool announce)
     if (!encodeDocument(bytes))
         return false;
     if (announce)
-        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
+        UiServices::current().message(MainWindow::maybeInstance(),
                                       QStringLiteral("You selected: ") + QDir::toNativeSeparators(file),
                                       MessageStyle::OkOnly);
     // The document takes the file's name only once it is written there: after a
@@ -710,15 +704,14 @@ bool App::WriteCloze(const QString &file, const QByteArray &bytes)
         ClozeModified = false;
         return true;
     }
-    UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, kFileSaveMsg1(),
-                                  MessageStyle::Stop);
+    UiServices::current().message(MainWindow::maybeInstance(), kFileSaveMsg1(), MessageStyle::Stop);
     return false;
 }
 
 bool App::LoadCloze(const QString &file, ClozeDataClass &passage)
 {
     const ClozeDocument::LoadResult r = ClozeDocument::LoadCloze(file, passage);
-    QWidget *parent = MainWindow::exists() ? MainWindow::instance() : nullptr;
+    QWidget *parent = MainWindow::maybeInstance();
     if (!r.ok()) {
         if (r.status == CoreResult::OpenFailed)
             restoreOverrideCursor();
@@ -728,11 +721,9 @@ bool App::LoadCloze(const QString &file, ClozeDataClass &passage)
     }
     DocumentPicture::Set(r.picture, DocumentPicture::Worksheet::None, DocumentPicture::Change::Load,
                          DocumentPicture::Display::KeepWindow);
-    if (MainWindow::exists()) {
-        MainWindow *w = MainWindow::instance();
-        if (w->Toolbar12 && w->Toolbar12->TBSave)
-            w->Toolbar12->TBSave->setEnabled(true);
-    }
+    MainWindow *w = MainWindow::maybeInstance();
+    if (w && w->Toolbar12 && w->Toolbar12->TBSave)
+        w->Toolbar12->TBSave->setEnabled(true);
     return true;
 }
 
@@ -763,16 +754,14 @@ bool App::LoadText(const QString &file)
         Globals::ClozeData = std::make_shared<ClozeDataClass>();
     const CoreResult r = TextFiles::LoadText(file, *Globals::ClozeData);
     if (!r.ok()) {
-        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr,
+        UiServices::current().message(MainWindow::maybeInstance(),
                                       r.message.isEmpty() ? kFileOpenMsg() : r.message, r.styleCode);
         return false;
     }
     TextLoaded = true;
-    if (MainWindow::exists()) {
-        MainWindow *w = MainWindow::instance();
-        if (w->Toolbar12 && w->Toolbar12->TBSave)
-            w->Toolbar12->TBSave->setEnabled(true);
-    }
+    MainWindow *w = MainWindow::maybeInstance();
+    if (w && w->Toolbar12 && w->Toolbar12->TBSave)
+        w->Toolbar12->TBSave->setEnabled(true);
     return true;
 }
 
@@ -780,7 +769,7 @@ bool App::ImportCloze(const QString &file, ClozeDataClass &passage)
 {
     const CoreResult r = OldClozeImport::ImportCloze(file, passage);
     if (!r.message.isEmpty())
-        UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, r.message,
+        UiServices::current().message(MainWindow::maybeInstance(), r.message,
                                       r.styleCode ? r.styleCode : MessageStyle::Stop);
     return r.ok();
 }

@@ -20,7 +20,7 @@ void Set(const QImage &picture, Worksheet worksheet, Change change, Display disp
     if (worksheet == Worksheet::LeftAndRight)
         Printing::RightImage = picture;
 
-    MainWindow *w = MainWindow::exists() ? MainWindow::instance() : nullptr;
+    MainWindow *w = MainWindow::maybeInstance();
     if (display != Display::Unchanged) {
         if (picture.isNull() || display == Display::CloseWindow)
             MainWindowLinks::ClosePictureWindow();

@@ -26,19 +26,14 @@ void ExportCustomList()
 
 namespace {
 
-QWidget *mainWindowIfAny()
-{
-    return MainWindow::exists() ? MainWindow::instance() : nullptr;
-}
-
 // Runs the save dialog and returns the chosen file, given `extension` when it was
 // typed without one; empty when the dialog was cancelled. A chosen file moves the
 // start folder of the next dialog to its folder, even if it cannot be written.
 QString chooseExportFile(const QString &title, const QString &prompt, const QString &suggestedName,
                          const QString &filter, const QString &extension)
 {
-    QString file = UiServices::current().saveFile(mainWindowIfAny(), title, prompt, Globals::DialogStartFolder(),
-                                                  suggestedName, filter);
+    QString file = UiServices::current().saveFile(MainWindow::maybeInstance(), title, prompt,
+                                                  Globals::DialogStartFolder(), suggestedName, filter);
     if (file.isEmpty())
         return QString();
     if (QFileInfo(file).suffix().isEmpty())
@@ -49,7 +44,7 @@ QString chooseExportFile(const QString &title, const QString &prompt, const QStr
 
 void reportExportFailure(const QString &kind)
 {
-    UiServices::current().message(mainWindowIfAny(),
+    UiServices::current().message(MainWindow::maybeInstance(),
                                   QStringLiteral("There was a problem exporting the ") + kind + QLatin1Char('.'),
                                   MessageStyle::Stop);
 }

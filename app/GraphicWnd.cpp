@@ -31,7 +31,7 @@ QRect AvailableArea()
 
 GraphicWnd *GraphicWnd::instance()
 {
-    return theWindow.getOrCreate([] { new GraphicWnd(MainWindow::exists() ? MainWindow::instance() : nullptr); });
+    return theWindow.getOrCreate([] { new GraphicWnd(MainWindow::maybeInstance()); });
 }
 
 bool GraphicWnd::exists()
@@ -168,7 +168,8 @@ void GraphicWnd::Event_Open()
     const QRect area = AvailableArea();
     if (!area.isValid())
         return;
-    const int mainWidth = MainWindow::exists() ? MainWindow::instance()->frameGeometry().width() : 0;
+    const MainWindow *main = MainWindow::maybeInstance();
+    const int mainWidth = main ? main->frameGeometry().width() : 0;
     const int left = area.left() + LeftEdge(mainWidth, frameGeometry().width(), area.width());
     // The top edge stays where the window was put, but never above the available area.
     move(left, std::max(area.top(), frameGeometry().top()));

@@ -30,7 +30,7 @@ const QRect kPictureArea(75, 40, 487, 420);
 
 SplashWnd *SplashWnd::instance()
 {
-    return theSplash.getOrCreate([] { new SplashWnd(MainWindow::exists() ? MainWindow::instance() : nullptr); });
+    return theSplash.getOrCreate([] { new SplashWnd(MainWindow::maybeInstance()); });
 }
 
 bool SplashWnd::exists()
@@ -151,7 +151,7 @@ void SplashWnd::mousePressEvent(QMouseEvent *event)
 
 bool SplashWnd::Event_MouseDown(int, int)
 {
-    MainWindow *main = MainWindow::exists() ? MainWindow::instance() : nullptr;
+    MainWindow *main = MainWindow::maybeInstance();
     // 1. The closing timer must not fire any more.
     if (main && main->TimerHideSplash)
         main->TimerHideSplash->stop();

@@ -23,7 +23,8 @@ SingleInstance<TextFormatWindow> theDialog;
 
 QWidget *PassageView()
 {
-    return MainWindow::exists() ? MainWindow::instance()->ClozePassageEditField : nullptr;
+    MainWindow *main = MainWindow::maybeInstance();
+    return main ? main->ClozePassageEditField : nullptr;
 }
 } // namespace
 
@@ -31,7 +32,7 @@ QWidget *PassageView()
 
 TextFormatWindow *TextFormatWindow::instance()
 {
-    return theDialog.getOrCreate([] { new TextFormatWindow(MainWindow::exists() ? MainWindow::instance() : nullptr); });
+    return theDialog.getOrCreate([] { new TextFormatWindow(MainWindow::maybeInstance()); });
 }
 
 bool TextFormatWindow::exists()

@@ -109,6 +109,11 @@ bool MainWindow::exists()
     return theWindow.exists();
 }
 
+MainWindow *MainWindow::maybeInstance()
+{
+    return theWindow.get();
+}
+
 MainWindow::MainWindow()
 {
     theWindow.claim(this);

@@ -28,6 +28,8 @@ public:
     static MainWindow *instance();
     // True while the single instance exists (does not create it).
     static bool exists();
+    // The single instance when it exists, else null (does not create it).
+    static MainWindow *maybeInstance();
     // The content area the controls are laid out in; the content is never smaller
     // than this on a screen that holds it.
     static QSize DesignSize();

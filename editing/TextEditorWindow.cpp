@@ -597,8 +597,8 @@ void TextEditorWindow::Event_Close()
             app->NewCloze();
             // The label first: the redraw of PutEditedClozeText then serves both (a
             // second one doubles the time a long passage takes to come in).
-            if (MainWindow::exists())
-                MainWindow::instance()->FileNameEditField->setText(QStringLiteral("Untitled"));
+            if (MainWindow *main = MainWindow::maybeInstance())
+                main->FileNameEditField->setText(QStringLiteral("Untitled"));
             PutEditedClozeText();
             app->ClozeModified = true;
             App::EnableMenuItems();
@@ -606,8 +606,7 @@ void TextEditorWindow::Event_Close()
             const QString tooLong =
                 TextFiles::TooLongToSaveMessage(*Globals::ClozeData, QString(), AppTexts::kClozeEditEdit());
             if (!tooLong.isEmpty())
-                UiServices::current().message(MainWindow::exists() ? MainWindow::instance() : nullptr, tooLong,
-                                              MessageStyle::Caution);
+                UiServices::current().message(MainWindow::maybeInstance(), tooLong, MessageStyle::Caution);
         }
     }
     Globals::UpdateWindowsMenu(false, this);
@@ -624,8 +623,8 @@ void TextEditorWindow::PutEditedClozeText()
         text += QLatin1Char('\n');
     if (App *app = App::instance())
         app->ParseText(text);
-    if (MainWindow::exists())
-        MainWindow::instance()->UpdateDisplay();
+    if (MainWindow *main = MainWindow::maybeInstance())
+        main->UpdateDisplay();
 }
 
 void TextEditorWindow::closeEvent(QCloseEvent *event)

@@ -415,7 +415,7 @@ QSize LayoutEditorWindow::FittedWindowSize(const QSize &design, const QRect &ava
 
 void LayoutEditorWindow::FitToScreen()
 {
-    QWidget *front = MainWindow::exists() ? MainWindow::instance() : nullptr;
+    QWidget *front = MainWindow::maybeInstance();
     QScreen *screen = front && front->screen() ? front->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
 
@@ -522,8 +522,9 @@ void LayoutEditorWindow::Event_Opening()
     if (App *app = App::instance())
         app->LayoutWindowVisible = true;
     // 9. The main window's file name, "Untitled" included.
-    if (MainWindow::exists() && MainWindow::instance()->FileNameEditField)
-        ShowFileName(MainWindow::instance()->FileNameEditField->text());
+    const MainWindow *main = MainWindow::maybeInstance();
+    if (main && main->FileNameEditField)
+        ShowFileName(main->FileNameEditField->text());
     else
         ShowFileName(QString());
     // 10-12. Every opening starts at the first style without a picture.
@@ -866,8 +867,9 @@ bool LayoutEditorWindow::Canvas1_DropObject(const QMimeData *data)
 {
     // On the well, the main toolbar's picture button and the picture window follow only
     // while the main window shows a passage.
-    const bool passageShown = MainWindow::exists() && MainWindow::instance()->ClozePassageEditField
-        && !MainWindow::instance()->ClozePassageEditField->toPlainText().isEmpty();
+    const MainWindow *main = MainWindow::maybeInstance();
+    const bool passageShown = main && main->ClozePassageEditField
+        && !main->ClozePassageEditField->toPlainText().isEmpty();
     using DocumentPicture::Display;
     return TakeDroppedPicture(data, passageShown ? Display::CloseWindow : Display::Unchanged);
 }

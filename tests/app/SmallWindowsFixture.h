@@ -26,8 +26,7 @@ inline ScriptedUiServices *ui = nullptr;
 // A fresh main window (its controls as created) over an empty passage and no picture.
 inline MainWindow *freshMainWindow()
 {
-    if (MainWindow::exists())
-        delete MainWindow::instance();
+    delete MainWindow::maybeInstance();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Globals::CreatePassageObjects();
     Globals::ClozeData->Reset();
@@ -82,8 +81,7 @@ inline int run(QObject &test, int argc, char **argv, const QByteArray &screenCon
     App application(argc, argv);
     Globals::CreatePassageObjects();
     const int result = QTest::qExec(&test, argc, argv);
-    if (MainWindow::exists())
-        delete MainWindow::instance();
+    delete MainWindow::maybeInstance();
     ui = nullptr;
     return result;
 }

@@ -79,9 +79,9 @@ public:
     // and take the activation that some of these tests check: it has tests of its own.
     static void stopSplashTimers()
     {
-        if (MainWindow::exists()) {
-            MainWindow::instance()->TimerShowSplash->stop();
-            MainWindow::instance()->TimerHideSplash->stop();
+        if (MainWindow *w = MainWindow::maybeInstance()) {
+            w->TimerShowSplash->stop();
+            w->TimerHideSplash->stop();
         }
     }
     QString label() const { return win()->FileNameEditField->text(); }

@@ -121,8 +121,7 @@ private slots:
             delete ListEditorWindow::instance();
         if (AboutWindow::exists())
             delete AboutWindow::instance();
-        if (MainWindow::exists())
-            delete MainWindow::instance();
+        delete MainWindow::maybeInstance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         AppTexts::unloadTranslation();
     }

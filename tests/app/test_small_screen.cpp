@@ -40,8 +40,7 @@ private slots:
     {
         if (LayoutEditorWindow::exists())
             delete LayoutEditorWindow::instance();
-        if (MainWindow::exists())
-            delete MainWindow::instance();
+        delete MainWindow::maybeInstance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         AppTexts::unloadTranslation();
     }

@@ -60,8 +60,7 @@ inline QStringList messageTexts()
 // without a picture.
 inline MainWindow *freshWindow(const QString &text = QString())
 {
-    if (MainWindow::exists())
-        delete MainWindow::instance();
+    delete MainWindow::maybeInstance();
     Globals::CreatePassageObjects();
     Globals::ClozeData->Reset();
     Globals::ClipArt = QImage();
@@ -123,7 +122,6 @@ inline QString writePng(const QString &path, const QColor &colour, QSize size = 
             TestClass test;                                                                   \
             result = QTest::qExec(&test, argc, argv);                                         \
         }                                                                                     \
-        if (MainWindow::exists())                                                             \
-            delete MainWindow::instance();                                                    \
+        delete MainWindow::maybeInstance();                                                   \
         return result;                                                                        \
     }

@@ -219,8 +219,7 @@ void TestEditing::init()
 
 void TestEditing::cleanupTestCase()
 {
-    if (MainWindow::exists())
-        delete MainWindow::instance();
+    delete MainWindow::maybeInstance();
 }
 
 // ---- toolbars ----------------------------------------------------------------------------

@@ -92,8 +92,7 @@ MainWindow *freshMainWindow(const QString &text = QString::fromLatin1(kPassage))
 {
     if (LayoutEditorWindow::exists())
         delete LayoutEditorWindow::instance();
-    if (MainWindow::exists())
-        delete MainWindow::instance();
+    delete MainWindow::maybeInstance();
     Globals::CreatePassageObjects();
     Globals::ClozeData->Reset();
     Globals::ClipArt = QImage();
@@ -1600,8 +1599,7 @@ int main(int argc, char **argv)
     const int result = QTest::qExec(&test, argc, argv);
     if (LayoutEditorWindow::exists())
         delete LayoutEditorWindow::instance();
-    if (MainWindow::exists())
-        delete MainWindow::instance();
+    delete MainWindow::maybeInstance();
     return result;
 }
 
