@@ -708,6 +708,16 @@ bool App::WriteCloze(const QString &file, const QByteArray &bytes)
     return false;
 }
 
+namespace {
+// A reader's failure: its own message, else the caller's; its own style, else the
+// caller's.
+void ShowReadFailure(QWidget *parent, const CoreResult &r, const QString &otherwise, int styleOtherwise)
+{
+    UiServices::current().message(parent, r.message.isEmpty() ? otherwise : r.message,
+                                  r.styleCode ? r.styleCode : styleOtherwise);
+}
+} // namespace
+
 bool App::LoadCloze(const QString &file, ClozeDataClass &passage)
 {
     const ClozeDocument::LoadResult r = ClozeDocument::LoadCloze(file, passage);
@@ -715,8 +725,7 @@ bool App::LoadCloze(const QString &file, ClozeDataClass &passage)
     if (!r.ok()) {
         if (r.status == CoreResult::OpenFailed)
             restoreOverrideCursor();
-        UiServices::current().message(parent, r.message.isEmpty() ? ClozeDocument::OpenFailedMessage() : r.message,
-                                      r.styleCode ? r.styleCode : MessageStyle::Stop);
+        ShowReadFailure(parent, r, ClozeDocument::OpenFailedMessage(), MessageStyle::Stop);
         return false;
     }
     DocumentPicture::Set(r.picture, DocumentPicture::Worksheet::None, DocumentPicture::Change::Load,
@@ -733,8 +742,7 @@ bool App::LoadClozeSIT(const QString &file, ClozeDataClass &passage)
     if (!r.ok()) {
         if (r.status == CoreResult::OpenFailed)
             restoreOverrideCursor();
-        UiServices::current().message(nullptr, r.message.isEmpty() ? ClozeDocument::OpenFailedMessage() : r.message,
-                                      r.styleCode ? r.styleCode : MessageStyle::Stop);
+        ShowReadFailure(nullptr, r, ClozeDocument::OpenFailedMessage(), MessageStyle::Stop);
         return false;
     }
     Printing::LeftImage = r.picture;
@@ -754,8 +762,7 @@ bool App::LoadText(const QString &file)
         Globals::ClozeData = std::make_shared<ClozeDataClass>();
     const CoreResult r = TextFiles::LoadText(file, *Globals::ClozeData);
     if (!r.ok()) {
-        UiServices::current().message(MainWindow::maybeInstance(),
-                                      r.message.isEmpty() ? kFileOpenMsg() : r.message, r.styleCode);
+        ShowReadFailure(MainWindow::maybeInstance(), r, kFileOpenMsg(), MessageStyle::OkOnly);
         return false;
     }
     TextLoaded = true;
@@ -769,8 +776,7 @@ bool App::ImportCloze(const QString &file, ClozeDataClass &passage)
 {
     const CoreResult r = OldClozeImport::ImportCloze(file, passage);
     if (!r.message.isEmpty())
-        UiServices::current().message(MainWindow::maybeInstance(), r.message,
-                                      r.styleCode ? r.styleCode : MessageStyle::Stop);
+        ShowReadFailure(MainWindow::maybeInstance(), r, QString(), MessageStyle::Stop);
     return r.ok();
 }
 
