@@ -616,6 +616,14 @@ void App::OpenTextFile()
 }
 
 namespace {
+// A core reader's or writer's failure: its own message, else the command's; its own
+// style, else the command's.
+void ShowFailure(QWidget *parent, const CoreResult &r, const QString &otherwise, int styleOtherwise)
+{
+    UiServices::current().message(parent, r.message.isEmpty() ? otherwise : r.message,
+                                  r.styleCode ? r.styleCode : styleOtherwise);
+}
+
 // The bytes of the document (Globals::ClozeData and Globals::ClipArt). False, after
 // saying why, for a passage that no document can hold.
 bool encodeDocument(QByteArray &bytes)
@@ -624,9 +632,7 @@ bool encodeDocument(QByteArray &bytes)
         Globals::ClozeData = std::make_shared<ClozeDataClass>();
     const CoreResult r = ClozeDocument::Encode(*Globals::ClozeData, Globals::ClipArt, bytes);
     if (!r.ok())
-        UiServices::current().message(MainWindow::maybeInstance(),
-                                      r.message.isEmpty() ? App::kFileSaveMsg1() : r.message,
-                                      MessageStyle::Stop);
+        ShowFailure(MainWindow::maybeInstance(), r, App::kFileSaveMsg1(), MessageStyle::Stop);
     return r.ok();
 }
 
@@ -708,16 +714,6 @@ bool App::WriteCloze(const QString &file, const QByteArray &bytes)
     return false;
 }
 
-namespace {
-// A reader's failure: its own message, else the caller's; its own style, else the
-// caller's.
-void ShowReadFailure(QWidget *parent, const CoreResult &r, const QString &otherwise, int styleOtherwise)
-{
-    UiServices::current().message(parent, r.message.isEmpty() ? otherwise : r.message,
-                                  r.styleCode ? r.styleCode : styleOtherwise);
-}
-} // namespace
-
 bool App::LoadCloze(const QString &file, ClozeDataClass &passage)
 {
     const ClozeDocument::LoadResult r = ClozeDocument::LoadCloze(file, passage);
@@ -725,7 +721,7 @@ bool App::LoadCloze(const QString &file, ClozeDataClass &passage)
     if (!r.ok()) {
         if (r.status == CoreResult::OpenFailed)
             restoreOverrideCursor();
-        ShowReadFailure(parent, r, ClozeDocument::OpenFailedMessage(), MessageStyle::Stop);
+        ShowFailure(parent, r, ClozeDocument::OpenFailedMessage(), MessageStyle::Stop);
         return false;
     }
     DocumentPicture::Set(r.picture, DocumentPicture::Worksheet::None, DocumentPicture::Change::Load,
@@ -742,7 +738,7 @@ bool App::LoadClozeSIT(const QString &file, ClozeDataClass &passage)
     if (!r.ok()) {
         if (r.status == CoreResult::OpenFailed)
             restoreOverrideCursor();
-        ShowReadFailure(nullptr, r, ClozeDocument::OpenFailedMessage(), MessageStyle::Stop);
+        ShowFailure(nullptr, r, ClozeDocument::OpenFailedMessage(), MessageStyle::Stop);
         return false;
     }
     Printing::LeftImage = r.picture;
@@ -762,7 +758,7 @@ bool App::LoadText(const QString &file)
         Globals::ClozeData = std::make_shared<ClozeDataClass>();
     const CoreResult r = TextFiles::LoadText(file, *Globals::ClozeData);
     if (!r.ok()) {
-        ShowReadFailure(MainWindow::maybeInstance(), r, kFileOpenMsg(), MessageStyle::OkOnly);
+        ShowFailure(MainWindow::maybeInstance(), r, kFileOpenMsg(), MessageStyle::OkOnly);
         return false;
     }
     TextLoaded = true;
@@ -776,7 +772,7 @@ bool App::ImportCloze(const QString &file, ClozeDataClass &passage)
 {
     const CoreResult r = OldClozeImport::ImportCloze(file, passage);
     if (!r.message.isEmpty())
-        ShowReadFailure(MainWindow::maybeInstance(), r, QString(), MessageStyle::Stop);
+        ShowFailure(MainWindow::maybeInstance(), r, QString(), MessageStyle::Stop);
     return r.ok();
 }
 

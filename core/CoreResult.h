@@ -27,20 +27,8 @@ struct CoreResult
     bool ok() const { return status == Ok; }
 };
 
-// A failure the caller shows with the stop icon (MessageStyle::Stop). Result is
+// A failure the caller shows with the given MessageStyle (OkOnly: no icon). Result is
 // CoreResult or a type derived from it that adds what the reader hands back.
-template <typename Result = CoreResult>
-Result StopResult(CoreResult::Status status, const QString &message)
-{
-    Result r;
-    r.status = status;
-    r.message = message;
-    r.styleCode = MessageStyle::Stop;
-    return r;
-}
-
-// A failure the caller shows with the given MessageStyle (OkOnly: no icon). Result as
-// for StopResult.
 template <typename Result = CoreResult>
 Result FailureResult(CoreResult::Status status, const QString &message, int styleCode)
 {
@@ -49,4 +37,11 @@ Result FailureResult(CoreResult::Status status, const QString &message, int styl
     r.message = message;
     r.styleCode = styleCode;
     return r;
+}
+
+// A failure the caller shows with the stop icon. Result as for FailureResult.
+template <typename Result = CoreResult>
+Result StopResult(CoreResult::Status status, const QString &message)
+{
+    return FailureResult<Result>(status, message, MessageStyle::Stop);
 }

@@ -130,8 +130,7 @@ CoreResult EncodeList(const QStringList &words, QByteArray &out)
     QByteArray bytes;
     DocumentCodec::Writer records(bytes);
     for (const QString &word : words) {
-        const QByteArray text = word.toUtf8();
-        if (!records.putString(text)) {
+        if (!records.putText(word)) {
             return StopResult(CoreResult::Refused,
                               QStringLiteral("The word list was not saved: the word \u201C%1\u201D is too "
                                              "long. A word can hold at most %2 bytes of text; please "

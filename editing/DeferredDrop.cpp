@@ -1,5 +1,7 @@
 #include "editing/DeferredDrop.h"
 
+#include "app/UiServices.h"
+
 #include <QImage>
 #include <QObject>
 #include <QTimer>
@@ -41,7 +43,9 @@ bool CarriesPicture(const QMimeData *data)
     return data && data->hasImage() && !qvariant_cast<QImage>(data->imageData()).isNull();
 }
 
-PictureFiles::ReadResult ReadPicture(const QMimeData *data)
+namespace {
+
+PictureFiles::ReadResult offeredPicture(const QMimeData *data)
 {
     using PictureFiles::Refusal;
     if (CarriesPicture(data)) {
@@ -58,6 +62,16 @@ PictureFiles::ReadResult ReadPicture(const QMimeData *data)
     if (data && data->hasImage())
         return PictureFiles::Refused(Refusal::NotAPicture);
     return {};
+}
+
+} // namespace
+
+PictureFiles::ReadResult ReadPicture(const QMimeData *data, QWidget *parent)
+{
+    PictureFiles::ReadResult read = offeredPicture(data);
+    if (!read.ok())
+        UiServices::current().message(parent, read.message, PictureFiles::kRefusalStyle);
+    return read;
 }
 
 } // namespace DeferredDrop

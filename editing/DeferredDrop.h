@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+class QWidget;
+
 class QObject;
 
 // Drops taken in once the drag has ended. A drop handler that asks a question or
@@ -30,8 +32,9 @@ bool CarriesPicture(const QMimeData *data);
 
 // The picture a drop offers: its picture data when that gives a picture (refused when
 // larger than a document holds), else its first file read as a picture file, else
-// picture data that gives none (refused). Each refusal carries the message that says
-// why. A drop that offers no picture at all gives a null picture and no refusal.
-PictureFiles::ReadResult ReadPicture(const QMimeData *data);
+// picture data that gives none (refused). A refusal is told to the user over `parent`,
+// with the message that says why; the window keeps what it had. A drop that offers no
+// picture at all gives a null picture and no refusal.
+PictureFiles::ReadResult ReadPicture(const QMimeData *data, QWidget *parent);
 
 } // namespace DeferredDrop

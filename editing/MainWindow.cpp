@@ -780,12 +780,10 @@ bool MainWindow::Event_DropObject(const QMimeData *data)
         Canvas1->update();
         return app->ClozeFile == file;
     }
-    const PictureFiles::ReadResult read = DeferredDrop::ReadPicture(data);
-    if (!read.ok()) {
-        // Nothing changes, and the user learns why.
-        UiServices::current().message(this, read.message, PictureFiles::kRefusalStyle);
+    // A refused picture changes nothing, and the user learns why.
+    const PictureFiles::ReadResult read = DeferredDrop::ReadPicture(data, this);
+    if (!read.ok())
         return false;
-    }
     if (read.picture.isNull()) {
         Canvas1->update();
         return false;

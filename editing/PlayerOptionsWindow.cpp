@@ -242,14 +242,12 @@ bool PlayerOptionsWindow::eventFilter(QObject *watched, QEvent *event)
 bool PlayerOptionsWindow::Canvas1_DropObject(const QMimeData *data)
 {
     // One reader for every picture file: regular files only, size checked first.
-    const PictureFiles::ReadResult read = DeferredDrop::ReadPicture(data);
+    // A refused drop leaves the well its picture, so Apply cannot lose the document's
+    // picture to it.
+    const PictureFiles::ReadResult read = DeferredDrop::ReadPicture(data, this);
     const bool taken = !read.picture.isNull();
     if (taken)
         Temppic = read.picture;
-    else if (!read.ok())
-        // The well keeps its picture, so Apply cannot lose the document's picture to a
-        // failed drop.
-        UiServices::current().message(this, read.message, PictureFiles::kRefusalStyle);
     Canvas1->update();
     return taken;
 }

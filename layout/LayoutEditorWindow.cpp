@@ -843,10 +843,8 @@ void LayoutEditorWindow::RunInfo()
 
 bool LayoutEditorWindow::TakeDroppedPicture(const QMimeData *data, DocumentPicture::Display display)
 {
-    const PictureFiles::ReadResult read = DeferredDrop::ReadPicture(data);
     // The old picture stays; a picture that was offered and refused says why.
-    if (!read.ok())
-        UiServices::current().message(this, read.message, PictureFiles::kRefusalStyle);
+    const PictureFiles::ReadResult read = DeferredDrop::ReadPicture(data, this);
     if (read.picture.isNull()) {
         Canvas1->update();
         return false;
