@@ -26,9 +26,6 @@ int64_t defaultfontsize = 0;
 namespace {
 // A preferences file is a few hundred bytes; anything past this is not read.
 constexpr qint64 kMaxFileBytes = 1 << 20;
-// Usable screen-font sizes.
-constexpr int kMinFontSize = 6;
-constexpr int kMaxFontSize = 144;
 
 void showWriteError(bool textTableMessage)
 {
@@ -53,9 +50,9 @@ QString GetPreferenceFolder()
 
 void LoadPreferences(QTextStream &in)
 {
+    // The reader leaves style 0 with a usable font and size, its defaults when the
+    // file's are damaged, so the screen font always follows it.
     PreferencesText::Read(in.readAll());
-    if (Globals::TextFont[0].isEmpty())
-        return;
     defaultfont = Globals::TextFont[0];
     defaultfontsize = Globals::TextSize[0];
     ApplyScreenFont();
@@ -131,7 +128,7 @@ void DefaultTextFormatting()
 
 int PassageFontSize(int64_t stored)
 {
-    return int(std::clamp<int64_t>(stored, kMinFontSize, kMaxFontSize));
+    return int(std::clamp<int64_t>(stored, PreferencesText::kMinTextSize, PreferencesText::kMaxTextSize));
 }
 
 int WordListFontSize(int64_t stored)

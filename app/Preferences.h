@@ -25,12 +25,11 @@ QString FileName(); // "Oblenta Preferences4"
 QString GetPreferenceFolder();
 
 // Start-up: reads the file, or applies the defaults and writes a new file. Either
-// way the main window shows the screen font in force (a file that names no font for
-// style 0 leaves the window's fonts as they are).
+// way the main window shows the screen font in force.
 void InitPreferences();
 // Reads a whole preferences file from the stream (PreferencesText::Read: lines end
-// in LF, CRLF or CR), then puts the screen font on the main window when style 0
-// names a font.
+// in LF, CRLF or CR; damaged values take their defaults), then takes style 0 as the
+// screen font and puts it on the main window.
 void LoadPreferences(QTextStream &in);
 // Writes the whole file to the stream, after copying the screen font into style 0.
 void SavePreferences(QTextStream &out);

@@ -1,8 +1,10 @@
 #include "app/PreferencesText.h"
 
+#include "app/PageSetupText.h"
 #include "core/Globals.h"
 #include "printing/Printing.h"
 
+#include <QPageLayout>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -65,19 +67,85 @@ int64_t LineToInteger(const QString &line)
     return static_cast<int64_t>(v);
 }
 
+bool IsUsableSize(int64_t size)
+{
+    return size >= kMinTextSize && size <= kMaxTextSize;
+}
+
+bool IsUsableColumnCount(int64_t count)
+{
+    return count >= kMinColumns && count <= kMaxColumns;
+}
+
+bool IsUsableFontName(const QString &name)
+{
+    if (name.size() > kMaxFontNameLength || name.trimmed().isEmpty())
+        return false;
+    for (const QChar c : name) {
+        if (c.category() == QChar::Other_Control || c == QChar::ReplacementCharacter)
+            return false;
+    }
+    return true;
+}
+
+bool IsUsableFlag(const QString &line)
+{
+    const QString t = line.trimmed();
+    return t == QLatin1String("1") || t == QLatin1String("0");
+}
+
+bool IsUsablePageSetup(const QString &text)
+{
+    QPageLayout layout;
+    QString printer;
+    return text.isEmpty() || PageSetupText::parse(text, layout, printer);
+}
+
+namespace {
+
+void readSize(const QString &line, int64_t &size)
+{
+    const int64_t v = LineToInteger(line);
+    if (IsUsableSize(v))
+        size = v;
+}
+
+void readFontName(const QString &line, QString &name)
+{
+    if (IsUsableFontName(line))
+        name = line;
+}
+
+void readFlag(const QString &line, bool &flag)
+{
+    if (IsUsableFlag(line))
+        flag = Globals::String2Boolean(line);
+}
+
+} // namespace
+
 void Read(const QString &text)
 {
+    // Every setting starts at its default; a line replaces it only with a usable value.
+    Globals::SetDefaultTextFormats();
+    Globals::UseDefaultInstructions = true;
+    Printing::PrintSetupString.clear();
+
     LineReader in(text);
     for (int k = 0; k < 3; ++k) {
-        Globals::TextSize[k] = LineToInteger(in.next());
-        Globals::TextFont[k] = in.next();
-        Globals::TextBold[k] = Globals::String2Boolean(in.next());
-        Globals::TextItalic[k] = Globals::String2Boolean(in.next());
-        Globals::TextUnderline[k] = Globals::String2Boolean(in.next());
+        readSize(in.next(), Globals::TextSize[k]);
+        readFontName(in.next(), Globals::TextFont[k]);
+        readFlag(in.next(), Globals::TextBold[k]);
+        readFlag(in.next(), Globals::TextItalic[k]);
+        readFlag(in.next(), Globals::TextUnderline[k]);
     }
-    Globals::TextTabCount = LineToInteger(in.next());
-    Globals::UseDefaultInstructions = Globals::String2Boolean(in.next());
-    Printing::PrintSetupString = in.rest();
+    const int64_t columns = LineToInteger(in.next());
+    if (IsUsableColumnCount(columns))
+        Globals::TextTabCount = columns;
+    readFlag(in.next(), Globals::UseDefaultInstructions);
+    const QString pageSetup = in.rest();
+    if (IsUsablePageSetup(pageSetup))
+        Printing::PrintSetupString = pageSetup;
 }
 
 QString Text()

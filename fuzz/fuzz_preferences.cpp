@@ -1,6 +1,7 @@
 // The preferences file and the page-setup text stored in it: any bytes read without
-// harm, the settings read are written back as a text that reads as the same
-// settings, and a page setup that reads is written and read back the same.
+// harm into settings that are all usable, the settings read are written back as a
+// text that reads as the same settings, and a page setup that reads is written and
+// read back the same.
 #include "fuzz/FuzzChecks.h"
 
 #include "app/PageSetupText.h"
@@ -39,6 +40,16 @@ struct Settings
     }
 };
 
+void checkUsable(const Settings &s)
+{
+    for (int k = 0; k < 3; ++k) {
+        Require(PreferencesText::IsUsableSize(s.size[k]), "every size read is usable");
+        Require(PreferencesText::IsUsableFontName(s.font[k]), "every font name read is usable");
+    }
+    Require(PreferencesText::IsUsableColumnCount(s.tabs), "the column count read is usable");
+    Require(PreferencesText::IsUsablePageSetup(s.pageSetup), "the page setup read is none or one that reads");
+}
+
 void checkPageSetup(const QString &text)
 {
     QPageLayout layout;
@@ -62,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // As the program reads the file: UTF-8 with replacement characters.
     PreferencesText::Read(QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size)));
     const Settings read = Settings::current();
+    checkUsable(read);
     const QString written = PreferencesText::Text();
     PreferencesText::Read(written);
     Require(Settings::current() == read, "written preferences read back as the same settings");

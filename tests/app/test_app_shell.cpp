@@ -7,6 +7,7 @@
 #include "app/FileTypes.h"
 #include "app/GlobalsUi.h"
 #include "app/MainMenuBar.h"
+#include "app/PageSetupText.h"
 #include "app/Preferences.h"
 #include "app/Toolbar1.h"
 #include "core/ClozeDocument.h"
@@ -1114,66 +1115,90 @@ void TestAppShell::preferencesDefaultsByteForByte()
 void TestAppShell::preferencesReadFromHandWrittenFile()
 {
     const QString prefs = Preferences::GetPreferenceFolder();
-    const QByteArray text = "20\nDejaVu Sans\n 1 \ntrue\n0\n9\nTimes\n0\n1\n0\n12.7\nLiberation Serif\n0\n0\n1\n"
-                            "4\n0\nOblentaPageSetup/1;size=0\nsecond line";
+    const QByteArray pageSetup = PageSetupText::fromLayout(QPageLayout(QPageSize(QPageSize::A5),
+                                                                       QPageLayout::Portrait, QMarginsF()),
+                                                           QString())
+                                     .toUtf8();
+    const QByteArray text = "20\nDejaVu Sans\n 1 \n0\n0\n9\nTimes\n0\n1\n0\n12.7\nLiberation Serif\n0\n0\n1\n"
+                            "4\n0\n"
+        + pageSetup;
     writeFile(prefs, text);
     Preferences::InitPreferences();
     QCOMPARE(Globals::TextSize[0], int64_t(20));
     QCOMPARE(Globals::TextFont[0], QStringLiteral("DejaVu Sans"));
     QVERIFY(Globals::TextBold[0]);
-    QVERIFY(!Globals::TextItalic[0]); // "true" is not "1"
+    QVERIFY(!Globals::TextItalic[0]);
     QVERIFY(Globals::TextItalic[1]);
     QCOMPARE(Globals::TextSize[2], int64_t(12));
     QCOMPARE(Globals::TextFont[2], QStringLiteral("Liberation Serif"));
     QVERIFY(Globals::TextUnderline[2]);
     QCOMPARE(Globals::TextTabCount, int64_t(4));
     QVERIFY(!Globals::UseDefaultInstructions);
-    QCOMPARE(Printing::PrintSetupString, QStringLiteral("OblentaPageSetup/1;size=0\nsecond line"));
+    QCOMPARE(Printing::PrintSetupString.toUtf8(), pageSetup);
     QCOMPARE(Preferences::defaultfont, QStringLiteral("DejaVu Sans"));
     QCOMPARE(Preferences::defaultfontsize, int64_t(20));
     QCOMPARE(win()->ClozePassageEditField->font().pointSize(), 20);
     QCOMPARE(win()->WordListBox->font().pointSize(), 18);
-    // Written back: the same text, with "true" and " 1 " and 12.7 normalised.
+    // Written back: the same text, with " 1 " and 12.7 normalised.
     QCOMPARE(Preferences::PreferencesBytes(),
-             QByteArray("20\nDejaVu Sans\n1\n0\n0\n9\nTimes\n0\n1\n0\n12\nLiberation Serif\n0\n0\n1\n4\n0\n"
-                        "OblentaPageSetup/1;size=0\nsecond line"));
+             "20\nDejaVu Sans\n1\n0\n0\n9\nTimes\n0\n1\n0\n12\nLiberation Serif\n0\n0\n1\n4\n0\n" + pageSetup);
 }
 
+// A damaged preferences file: what cannot be used takes its default, on the screen
+// and in print, and quitting writes a file that reads normally. An empty file used to
+// give a 1-point worksheet and a tiny passage view, and quitting wrote the sizes of 0
+// and the empty font names back, so the damage never healed.
 void TestAppShell::preferencesDamagedFiles_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<qint64>("size0");
-    QTest::addColumn<QString>("font0");
+    QTest::addColumn<QString>("font");
     QTest::addColumn<int>("passagePoints");
     QTest::addColumn<int>("listPoints");
-    QTest::newRow("ends after line 2") << QByteArray("17\nCourier") << qint64(17) << "Courier" << 17 << 14;
-    QTest::newRow("absurd size") << QByteArray("99999999999999999999\nCourier\n") << qint64(9200000000000000000LL)
-                                 << "Courier" << 144 << 18;
-    QTest::newRow("negative size") << QByteArray("-40\nCourier\n") << qint64(-40) << "Courier" << 6 << 14;
-    QTest::newRow("binary noise") << QByteArray("\x00\xff\xfe\x01garbage\n\x80\x81", 14) << qint64(0)
-                                  << QString::fromUtf8(QByteArray("\x80\x81", 2)) << 6 << 14;
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("empty") << QByteArray() << "Helvetica" << 18 << 18 << kDefaultPreferences;
+    QTest::newRow("garbage bytes") << QByteArray("\x00\xff\xfe\x01garbage\n\x80\x81", 14) << "Helvetica" << 18 << 18
+                                   << kDefaultPreferences;
+    QTest::newRow("ends after line 2") << QByteArray("17\nCourier") << "Courier" << 17 << 14
+                                       << "17\nCourier" + kDefaultPreferences.mid(12);
+    QTest::newRow("absurd size") << QByteArray("99999999999999999999\nCourier\n") << "Courier" << 18 << 18
+                                 << "18\nCourier" + kDefaultPreferences.mid(12);
+    QTest::newRow("negative size") << QByteArray("-40\nCourier\n") << "Courier" << 18 << 18
+                                   << "18\nCourier" + kDefaultPreferences.mid(12);
+    QTest::newRow("empty font name") << QByteArray("16\n\n") << "Helvetica" << 16 << 14
+                                     << "16\nHelvetica" + kDefaultPreferences.mid(12);
 }
 
 void TestAppShell::preferencesDamagedFiles()
 {
     QFETCH(QByteArray, bytes);
-    QFETCH(qint64, size0);
-    QFETCH(QString, font0);
+    QFETCH(QString, font);
     QFETCH(int, passagePoints);
     QFETCH(int, listPoints);
-    writeFile(Preferences::GetPreferenceFolder(), bytes);
+    QFETCH(QByteArray, written);
+    const QString prefs = Preferences::GetPreferenceFolder();
+    writeFile(prefs, bytes);
+    // The passage view as an earlier run left it.
+    win()->ClozePassageEditField->setFont(QFont(QStringLiteral("Courier"), 9));
+    win()->WordListBox->setFont(QFont(QStringLiteral("Courier"), 9));
     Preferences::InitPreferences();
-    QCOMPARE(qint64(Globals::TextSize[0]), size0);
-    QCOMPARE(Globals::TextFont[0], font0);
-    QCOMPARE(Globals::TextFont[1], QString());
-    QCOMPARE(Globals::TextSize[2], int64_t(0));
-    QCOMPARE(Globals::TextTabCount, int64_t(0));
-    QVERIFY(!Globals::UseDefaultInstructions);
-    QCOMPARE(Printing::PrintSetupString, QString());
-    // Stored values are kept as read; the screen font is clamped where it is used.
-    QCOMPARE(qint64(Preferences::defaultfontsize), size0);
+    QCOMPARE(Preferences::defaultfont, font);
+    QCOMPARE(Preferences::defaultfontsize, int64_t(passagePoints));
+    QCOMPARE(win()->ClozePassageEditField->font().family(), font);
     QCOMPARE(win()->ClozePassageEditField->font().pointSize(), passagePoints);
+    QCOMPARE(win()->WordListBox->font().family(), font);
     QCOMPARE(win()->WordListBox->font().pointSize(), listPoints);
+    // What the worksheet prints with.
+    for (int k = 0; k < 3; ++k) {
+        QVERIFY(Globals::TextSize[k] >= 6 && Globals::TextSize[k] <= 144);
+        QVERIFY(!Globals::TextFont[k].trimmed().isEmpty());
+    }
+    QVERIFY(Globals::TextTabCount >= 1 && Globals::TextTabCount <= 10);
+    QCOMPARE(Printing::PrintSetupString, QString());
+
+    // Quitting writes a file that reads normally.
+    app()->Event_Close();
+    QCOMPARE(readFile(prefs), written);
+    QVERIFY(ui->messages.isEmpty());
 }
 
 // Something at the preferences path that is not a regular file (a named pipe would
