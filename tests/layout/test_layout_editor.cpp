@@ -5,6 +5,7 @@
 // colour. Runs headless with scripted UI services.
 
 #include "ScriptedUiServices.h"
+#include "SmallDisk.h"
 
 #include "app/App.h"
 #include "app/PageSetupText.h"
@@ -16,6 +17,7 @@
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
 #include "layout/LayoutEditorWindow.h"
+#include "layout/PrintOutputFile.h"
 #include "printing/Printing.h"
 #include "resources/pictures/PictureCatalogue.h"
 #include "resources/texts/AppTexts.h"
@@ -353,6 +355,12 @@ private slots:
     void pageSetupComesFirstUntilOneIsStored();
     void storedPageSetupReachesThePrinter();
     void printFailureIsReported();
+    void printToFileOntoFullDisk_data();
+    void printToFileOntoFullDisk();
+    void printToFileReplacesTheFileWhole();
+    void printToFileThroughALink();
+    void wholePdfCheck_data();
+    void wholePdfCheck();
 
     // word arrays
     void separateWordList_data();
@@ -1496,6 +1504,162 @@ void TestLayoutEditor::printFailureIsReported()
     QCOMPARE(ui->messages.first().styleCode, MessageStyle::Stop);
     QVERIFY(LayoutEditorWindow::exists());
     QVERIFY(!QApplication::overrideCursor());
+}
+
+// Printing to a file on a full disk: the job fails with its message and leaves
+// nothing behind, neither a new file (it used to leave an empty or cut-short PDF
+// where the teacher would find it later) nor a damaged copy of the file that was
+// there. The disk is a small tmpfs of its own, which only root may mount.
+void TestLayoutEditor::printToFileOntoFullDisk_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<qint64>("room");
+    QTest::newRow("new file, no room") << false << qint64(0);
+    QTest::newRow("new file, room for a part") << false << qint64(8192);
+    QTest::newRow("existing file, no room") << true << qint64(0);
+    QTest::newRow("existing file, room for a part") << true << qint64(8192);
+}
+
+void TestLayoutEditor::printToFileOntoFullDisk()
+{
+    QFETCH(bool, existing);
+    QFETCH(qint64, room);
+    SmallDisk disk(1024 * 1024);
+    if (!disk.mounted())
+        QSKIP(qPrintable(disk.why()));
+    ui->pdfFile = disk.filePath(QStringLiteral("worksheet.pdf"));
+    const QByteArray old = QByteArray("%PDF-1.4 the worksheet printed last week\n").repeated(50);
+    if (existing) {
+        QFile file(ui->pdfFile);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    Printing::PrintSetupString = PageSetupText::fromLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), QString());
+    LayoutEditorWindow *w = LayoutEditorWindow::instance();
+    QVERIFY(!Printing::StyleName.isEmpty());
+    QVERIFY(disk.fill(room));
+
+    ui->printAnswers.enqueue(true);
+    emit w->Toolbar21->Pressed(w->Toolbar21, w->Toolbar21->TB2Print);
+    QCOMPARE(disk.entries(), existing ? QStringList{QStringLiteral("worksheet.pdf")} : QStringList());
+    if (existing) {
+        QFile file(ui->pdfFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
+    QCOMPARE(ui->messages.size(), 1);
+    QCOMPARE(ui->messages.first().text, Printing::PrintResultMessage(Printing::PrintResult::DeviceFailed));
+    QCOMPARE(ui->messages.first().styleCode, MessageStyle::Stop);
+    QVERIFY(LayoutEditorWindow::exists());
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+// A good print to a file that exists replaces it whole with the new worksheet, keeps
+// the file's permissions and leaves nothing else in the folder.
+void TestLayoutEditor::printToFileReplacesTheFileWhole()
+{
+    QTemporaryDir dir;
+    ui->pdfFile = dir.filePath(QStringLiteral("worksheet.pdf"));
+    {
+        QFile file(ui->pdfFile);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("an older worksheet, much shorter") > 0);
+    }
+    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    QVERIFY(QFile::setPermissions(ui->pdfFile, permissions));
+    Printing::PrintSetupString = PageSetupText::fromLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), QString());
+    LayoutEditorWindow *w = LayoutEditorWindow::instance();
+    Globals::PrintData->TitleText = QStringLiteral("Porridge Week");
+    ui->printAnswers.enqueue(true);
+    emit w->Toolbar21->Pressed(w->Toolbar21, w->Toolbar21->TB2Print);
+    QVERIFY(ui->messages.isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("worksheet.pdf")});
+    const QFile::Permissions ownerGroupOther(0x7077);
+    QCOMPARE(QFileInfo(ui->pdfFile).permissions() & ownerGroupOther, permissions);
+    QFile file(ui->pdfFile);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.startsWith("%PDF-"));
+    QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+    if (!popplerInstalled())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    QCOMPARE(pdfInfo(ui->pdfFile, QStringLiteral("Pages")), QStringLiteral("1"));
+    QVERIFY(pdfText(ui->pdfFile).contains(QStringLiteral("Porridge Week")));
+}
+
+// Printing to a link prints to the file it names, as printing in place did; the link
+// stays a link.
+void TestLayoutEditor::printToFileThroughALink()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("worksheet.pdf"));
+    const QString link = dir.filePath(QStringLiteral("latest.pdf"));
+    {
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older worksheet") > 0);
+    }
+    QVERIFY(QFile::link(file, link));
+    ui->pdfFile = link;
+    Printing::PrintSetupString = PageSetupText::fromLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), QString());
+    ui->printAnswers.enqueue(true);
+    LayoutEditorWindow *w = LayoutEditorWindow::instance();
+    emit w->Toolbar21->Pressed(w->Toolbar21, w->Toolbar21->TB2Print);
+    QVERIFY(ui->messages.isEmpty());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo(link).canonicalFilePath(), QFileInfo(file).canonicalFilePath());
+    QVERIFY(PrintOutputFile::IsWholePdf(file));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+             (QStringList{QStringLiteral("latest.pdf"), QStringLiteral("worksheet.pdf")}));
+}
+
+// What a print to a file must hold before it replaces the old file: a PDF as Qt
+// writes it, whole. A disk that filled up part way loses the end or a piece before it.
+void TestLayoutEditor::wholePdfCheck_data()
+{
+    QTest::addColumn<QString>("cut");
+    QTest::addColumn<bool>("whole");
+    QTest::newRow("as written") << "none" << true;
+    QTest::newRow("empty") << "empty" << false;
+    QTest::newRow("end missing") << "end" << false;
+    QTest::newRow("last line missing") << "eof" << false;
+    QTest::newRow("a piece missing before the table") << "middle" << false;
+    QTest::newRow("not a PDF") << "text" << false;
+}
+
+void TestLayoutEditor::wholePdfCheck()
+{
+    QFETCH(QString, cut);
+    QFETCH(bool, whole);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QPainter painter(&printer);
+        painter.drawText(100, 100, QStringLiteral("Goldilocks"));
+        QVERIFY(painter.end());
+    }
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (cut == QLatin1String("empty"))
+        bytes.clear();
+    else if (cut == QLatin1String("end"))
+        bytes.chop(bytes.size() / 3);
+    else if (cut == QLatin1String("eof"))
+        bytes.chop(6);
+    else if (cut == QLatin1String("middle"))
+        bytes.remove(bytes.size() / 3, 4096);
+    else if (cut == QLatin1String("text"))
+        bytes = "startxref\n0\n%%EOF\n";
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    QCOMPARE(PrintOutputFile::IsWholePdf(path), whole);
 }
 
 // ---- word arrays ----------------------------------------------------------------------------
