@@ -818,19 +818,22 @@ void LayoutEditorWindow::RunPrint()
 
     if (!Globals::ClozeData)
         Globals::CreatePassageObjects();
-    // A print to a file replaces the file only once the whole worksheet is in it: a
-    // full disk or a job stopped half way leaves the old file, or none.
-    PrintOutputFile output(printer);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Printing::PrintResult result = Printing::PrintResult::DeviceFailed;
-    if (output.isReady()) {
-        PrintGraphics g(&printer);
-        Printing::BuildClozeForPrint(g, *Globals::ClozeData);
-        result = Printing::PrintCloze(g);
-        g.End();
+    {
+        // A print to a file replaces the file only once the whole worksheet is in it:
+        // a full disk or a job stopped half way leaves the old file, or none, and
+        // nothing of the job is left by the time the user is told.
+        PrintOutputFile output(printer);
+        if (output.isReady()) {
+            PrintGraphics g(&printer);
+            Printing::BuildClozeForPrint(g, *Globals::ClozeData);
+            result = Printing::PrintCloze(g);
+            g.End();
+        }
+        if (result == Printing::PrintResult::Printed && !output.commit())
+            result = Printing::PrintResult::DeviceFailed;
     }
-    if (result == Printing::PrintResult::Printed && !output.commit())
-        result = Printing::PrintResult::DeviceFailed;
     QApplication::restoreOverrideCursor();
     if (result != Printing::PrintResult::Printed && result != Printing::PrintResult::NothingToPrint)
         UiServices::current().message(this, Printing::PrintResultMessage(result),

@@ -56,7 +56,15 @@ public:
     };
     QString pdfFile;                          // where an accepted print dialog prints
     std::function<void(QPrinter *)> onPageSetup; // what the user changes in page setup
+    std::function<void()> onMessage;             // runs while a message is shown
     QList<Seen> pageSetups, prints;
+
+    Answer message(QWidget *parent, const QString &text, int styleCode, const QString &detail) override
+    {
+        if (onMessage)
+            onMessage();
+        return ScriptedUiServices::message(parent, text, styleCode, detail);
+    }
 
     bool pageSetup(QWidget *parent, QPrinter *printer) override
     {
@@ -383,6 +391,7 @@ void TestLayoutEditor::init()
     ui->pageSetups.clear();
     ui->prints.clear();
     ui->onPageSetup = nullptr;
+    ui->onMessage = nullptr;
     ui->pdfFile.clear();
     ui->dark = false;
     ui->locale = QStringLiteral("en_US");
@@ -1540,8 +1549,12 @@ void TestLayoutEditor::printToFileOntoFullDisk()
     QVERIFY(disk.fill(room));
 
     ui->printAnswers.enqueue(true);
+    QStringList whenTold{QStringLiteral("<no message>")};
+    ui->onMessage = [&disk, &whenTold] { whenTold = disk.entries(); };
     emit w->Toolbar21->Pressed(w->Toolbar21, w->Toolbar21->TB2Print);
     QCOMPARE(disk.entries(), existing ? QStringList{QStringLiteral("worksheet.pdf")} : QStringList());
+    // Nothing of the job is left while the user reads the message either.
+    QCOMPARE(whenTold, disk.entries());
     if (existing) {
         QFile file(ui->pdfFile);
         QVERIFY(file.open(QIODevice::ReadOnly));
