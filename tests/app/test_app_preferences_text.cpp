@@ -140,8 +140,8 @@ private slots:
         QTest::newRow("column count 11") << withLine(own, 16, "11") << withLine(own, 16, "3");
         QTest::newRow("column count negative") << withLine(own, 16, "-2") << withLine(own, 16, "3");
         QTest::newRow("column count garbage") << withLine(own, 16, "three") << withLine(own, 16, "3");
-        QTest::newRow("column counts 1 and 10 kept") << withLine(own, 16, "1") << withLine(own, 16, "1");
-        QTest::newRow("column count 10 kept") << withLine(own, 16, "10.9") << withLine(own, 16, "10");
+        QTest::newRow("column count 1 kept") << withLine(own, 16, "1") << withLine(own, 16, "1");
+        QTest::newRow("column count 10.9 reads as 10") << withLine(own, 16, "10.9") << withLine(own, 16, "10");
         // A flag is "1" or "0", blanks around it allowed; anything else is damage.
         QTest::newRow("flags damaged") << withLine(withLine(withLine(own, 3, "yes"), 17, ""), 9, "true")
                                        << withLine(withLine(withLine(own, 3, "1"), 17, "1"), 9, "0");
