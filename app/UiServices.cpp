@@ -35,6 +35,12 @@ UiServices::Answer QtUiServices::message(QWidget *parent, const QString &text, i
                                          const QString &title)
 {
     QMessageBox box(parent);
+    SetUpMessageBox(box, text, styleCode, title);
+    return AnswerOf(box.exec());
+}
+
+void QtUiServices::SetUpMessageBox(QMessageBox &box, const QString &text, int styleCode, const QString &title)
+{
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
     box.setWindowTitle(title.isEmpty() ? QApplication::applicationDisplayName() : title);
@@ -54,9 +60,16 @@ UiServices::Answer QtUiServices::message(QWidget *parent, const QString &text, i
         box.setDefaultButton(QMessageBox::Ok);
         box.setEscapeButton(QMessageBox::Cancel);
     } else {
+        // One button answers both Return and Escape (as Qt would pick it when shown).
         box.setStandardButtons(QMessageBox::Ok);
+        box.setDefaultButton(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
     }
-    switch (box.exec()) {
+}
+
+UiServices::Answer QtUiServices::AnswerOf(int button)
+{
+    switch (button) {
     case QMessageBox::Yes: return Yes;
     case QMessageBox::No: return No;
     case QMessageBox::Cancel: return Cancel;

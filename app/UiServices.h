@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
+class QMessageBox;
 class QWidget;
 class QPrinter;
 
@@ -59,6 +60,12 @@ class QtUiServices : public UiServices
 {
 public:
     Answer message(QWidget *parent, const QString &text, int styleCode, const QString &title) override;
+    // What message() shows, before it is shown: the plain text, the title (the
+    // program's name when empty), and the icon, buttons, default and escape button of
+    // the style.
+    static void SetUpMessageBox(QMessageBox &box, const QString &text, int styleCode, const QString &title);
+    // The answer for the button a message box was closed with.
+    static Answer AnswerOf(int button);
     QString openFile(QWidget *parent, const QString &title, const QString &startFolder,
                      const QString &filter) override;
     QString saveFile(QWidget *parent, const QString &title, const QString &prompt,

@@ -47,6 +47,10 @@ QString FilterOf(const FileTypes::FileTypePtr &type)
 
 // The rows' cell editor: rows 20 high, and every key that changes the text being
 // typed tells the window, so the list counts as changed from the first letter on.
+//
+// The editor is a framed field. Qt's own is frameless under the Fusion style, and
+// paints the background colour over the row's selection highlight: a new, empty row
+// open for typing then looks like no row at all.
 class ListCellDelegate : public QStyledItemDelegate
 {
 public:
@@ -65,11 +69,29 @@ public:
     {
         QWidget *editor = QStyledItemDelegate::createEditor(parent, option, index);
         if (auto *line = qobject_cast<QLineEdit *>(editor)) {
+            line->setFrame(true);
             m_editor = line;
             QObject::connect(line, &QLineEdit::textEdited, m_window,
                              [window = m_window] { window->WordListBox_CellTextChange(); });
         }
         return editor;
+    }
+
+    // The frame needs a little more height than a row has: the field stands over the
+    // middle of its row, as high as its text needs, and stays within the list.
+    void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
+                              const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::updateEditorGeometry(editor, option, index);
+        QRect field = editor->geometry();
+        const int height = std::max(field.height(), editor->minimumSizeHint().height());
+        field.setTop(field.center().y() - height / 2);
+        field.setHeight(height);
+        if (const QWidget *list = editor->parentWidget()) {
+            field.moveTop(std::min(field.top(), list->height() - height));
+            field.moveTop(std::max(field.top(), 0));
+        }
+        editor->setGeometry(field);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
@@ -380,9 +402,14 @@ void ListEditorWindow::Toolbar31_Pressed(ToolbarBase *toolbar, QAction *item)
 void ListEditorWindow::AddWord()
 {
     CommitCellEditor();
-    auto *row = new QListWidgetItem;
-    row->setFlags(row->flags() | Qt::ItemIsEditable);
-    WordListBox->addItem(row);
+    // A last row still empty (Add Word pressed twice) is the one to type in: a second
+    // empty row would stay behind as an empty word of the list.
+    QListWidgetItem *row = WordListBox->count() > 0 ? WordListBox->item(WordListBox->count() - 1) : nullptr;
+    if (!row || !row->text().isEmpty()) {
+        row = new QListWidgetItem;
+        row->setFlags(row->flags() | Qt::ItemIsEditable);
+        WordListBox->addItem(row);
+    }
     WordListBox->setCurrentItem(row, QItemSelectionModel::ClearAndSelect);
     WordListBox->scrollToItem(row);
     WordListBox->editItem(row);

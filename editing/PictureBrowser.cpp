@@ -4,6 +4,7 @@
 #include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
 #include "editing/MainWindow.h"
+#include "resources/texts/AppTexts.h"
 
 #include <QBoxLayout>
 #include <QDir>
@@ -60,6 +61,10 @@ QIcon MakeThumbnail(const QString &file)
     painter.end();
     return QIcon(tile);
 }
+
+// The label rounds a text's width up by a pixel or two from what the font metrics
+// measure; the line under the thumbnails leaves that much room.
+constexpr int kStatusSlack = 2;
 
 QIcon PendingTile()
 {
@@ -199,7 +204,7 @@ Qt::DropActions PictureThumbnailModel::supportedDragActions() const
 PictureBrowser::PictureBrowser(QWidget *parent, bool windowsMenuEntry)
     : QWidget(parent, Qt::Tool), m_wantsEntry(windowsMenuEntry)
 {
-    setWindowTitle(QStringLiteral("Photos"));
+    setWindowTitle(AppTexts::kTitlePictureBrowser());
     resize(460, 560);
     m_model = new PictureThumbnailModel(this);
     m_view = new QListView(this);
@@ -220,14 +225,19 @@ PictureBrowser::PictureBrowser(QWidget *parent, bool windowsMenuEntry)
     m_view->setModel(m_model);
     m_status = new QLabel(this);
     m_status->setTextFormat(Qt::PlainText);
-    m_status->setWordWrap(true);
-    m_openFile = new QPushButton(QStringLiteral("Open Picture File\u2026"), this);
-    m_openFile->setToolTip(QStringLiteral("Use a JPEG or PNG picture from any folder or drive"));
+    // The line takes the room the button leaves and fits its text to it.
+    m_status->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    // At its narrowest the window still says what the line is about.
+    m_status->setText(AppTexts::kNoPictures().arg(QChar(0x2026)));
+    m_status->setMinimumWidth(m_status->sizeHint().width() + kStatusSlack);
+    m_status->installEventFilter(this);
+    m_openFile = new QPushButton(AppTexts::kOpenPictureFile(), this);
+    m_openFile->setToolTip(AppTexts::kOpenPictureFile1());
     m_openFile->setAutoDefault(false);
     connect(m_openFile, &QPushButton::clicked, this, &PictureBrowser::ChoosePicture);
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(m_status, 1);
-    bottom->addWidget(m_openFile, 0, Qt::AlignTop);
+    bottom->addWidget(m_openFile);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(m_view, 1);
@@ -278,10 +288,39 @@ void PictureBrowser::setFolder(const QString &folder)
 {
     m_folder = folder;
     m_model->setFolder(folder);
+    ShowStatus();
+}
+
+QString PictureBrowser::StatusText(const QString &folder) const
+{
     const int count = m_model->rowCount();
-    m_status->setText(count == 0 ? QStringLiteral("No pictures in ") + QDir::toNativeSeparators(folder)
-                                 : QDir::toNativeSeparators(folder) + QStringLiteral(" (")
-                                       + QString::number(count) + QStringLiteral(")"));
+    return count == 0 ? AppTexts::kNoPictures().arg(folder)
+                      : folder + QStringLiteral(" (") + QString::number(count) + QStringLiteral(")");
+}
+
+void PictureBrowser::ShowStatus()
+{
+    const QString folder = QDir::toNativeSeparators(m_model->folder());
+    const QString whole = StatusText(folder);
+    const QFontMetrics metrics = m_status->fontMetrics();
+    const int room = m_status->contentsRect().width() - kStatusSlack;
+    QString shown = whole;
+    if (metrics.horizontalAdvance(whole) > room) {
+        // The folder gives way first, so the line still says what it is about.
+        const int forFolder = room - metrics.horizontalAdvance(StatusText(QString()));
+        shown = StatusText(metrics.elidedText(folder, Qt::ElideMiddle, std::max(forFolder, 0)));
+        if (metrics.horizontalAdvance(shown) > room)
+            shown = metrics.elidedText(whole, Qt::ElideRight, room);
+    }
+    m_status->setText(shown);
+    m_status->setToolTip(shown == whole ? QString() : whole);
+}
+
+bool PictureBrowser::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_status && event->type() == QEvent::Resize)
+        ShowStatus();
+    return QWidget::eventFilter(watched, event);
 }
 
 void PictureBrowser::ShowBrowser()

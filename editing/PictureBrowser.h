@@ -95,9 +95,14 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void SetWindowsMenuEntry(bool present);
+    // The line under the thumbnails: the folder and its number of pictures, or that it
+    // has none, on one line, with a folder too long for it shortened in the middle.
+    QString StatusText(const QString &folder) const;
+    void ShowStatus();
     bool m_wantsEntry = true;
     bool m_hasEntry = false;
     std::function<void(const QMimeData *)> m_use;

@@ -565,5 +565,21 @@ fehlenden Wörter:</translation>
         <source>Number Words</source>
         <translation>Wörter nummerieren</translation>
     </message>
+    <message id="App.kTitlePictureBrowser">
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message id="App.kOpenPictureFile">
+        <source>Open Picture File…</source>
+        <translation>Bilddatei öffnen…</translation>
+    </message>
+    <message id="App.kOpenPictureFile1">
+        <source>Use a JPEG or PNG picture from any folder or drive</source>
+        <translation>Ein JPEG- oder PNG-Bild aus einem beliebigen Ordner oder Laufwerk verwenden</translation>
+    </message>
+    <message id="App.kNoPictures">
+        <source>No pictures in %1</source>
+        <translation>Keine Bilder in %1</translation>
+    </message>
 </context>
 </TS>

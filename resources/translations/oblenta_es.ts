@@ -565,5 +565,21 @@ los huecos:</translation>
         <source>Number Words</source>
         <translation>Numerar palabras</translation>
     </message>
+    <message id="App.kTitlePictureBrowser">
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message id="App.kOpenPictureFile">
+        <source>Open Picture File…</source>
+        <translation>Abrir archivo de imagen…</translation>
+    </message>
+    <message id="App.kOpenPictureFile1">
+        <source>Use a JPEG or PNG picture from any folder or drive</source>
+        <translation>Usar una imagen JPEG o PNG de cualquier carpeta o unidad</translation>
+    </message>
+    <message id="App.kNoPictures">
+        <source>No pictures in %1</source>
+        <translation>No hay imágenes en %1</translation>
+    </message>
 </context>
 </TS>

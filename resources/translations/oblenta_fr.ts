@@ -565,5 +565,21 @@ mots manquants :</translation>
         <source>Number Words</source>
         <translation>Numéroter les mots</translation>
     </message>
+    <message id="App.kTitlePictureBrowser">
+        <source>Photos</source>
+        <translation>Photos</translation>
+    </message>
+    <message id="App.kOpenPictureFile">
+        <source>Open Picture File…</source>
+        <translation>Ouvrir un fichier image…</translation>
+    </message>
+    <message id="App.kOpenPictureFile1">
+        <source>Use a JPEG or PNG picture from any folder or drive</source>
+        <translation>Utiliser une image JPEG ou PNG de n&apos;importe quel dossier ou lecteur</translation>
+    </message>
+    <message id="App.kNoPictures">
+        <source>No pictures in %1</source>
+        <translation>Aucune image dans %1</translation>
+    </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "app/Toolbar1.h"
 #include "app/ToolbarBase.h"
 #include "editing/ListEditorWindow.h"
+#include "editing/PictureBrowser.h"
 #include "editing/PlayerOptionsWindow.h"
 #include "editing/RemoveNthWindow.h"
 #include "editing/RemoveSelectedWindow.h"
@@ -151,6 +152,16 @@ private slots:
         main->Toolbar12->TBGraphic->setText(AppTexts::kGraphicOff());
         QCOMPARE(main->Toolbar12->sizeHint().width(), barWidth);
         ExpectFits(main, QStringLiteral("main window, Hide Image"));
+
+        // The picture browser, over an empty folder, as the Photos button opens it.
+        PictureBrowser *browser = main->Browser();
+        QTemporaryDir pictures;
+        browser->setFolder(pictures.path());
+        browser->show();
+        ExpectFits(browser, QStringLiteral("picture browser"));
+        browser->resize(1, 1);
+        ExpectFits(browser, QStringLiteral("picture browser at its smallest"));
+        browser->hide();
 
         TextEditorWindow *text = TextEditorWindow::instance();
         text->ShowWindow();

@@ -105,6 +105,27 @@ bool saveEnabled(ListEditorWindow *e)
     return e->Toolbar31->ToolItem1->isEnabled();
 }
 
+// Share of the pixels along the top and bottom edges of `area` (in the list's
+// viewport) that differ from the list's background: an empty row open for typing
+// must be set off from the empty list around it, or the teacher sees nothing.
+double outlineShare(QListWidget *list, const QRect &area)
+{
+    const QImage shot = list->viewport()->grab().toImage();
+    const QRgb background = list->palette().color(QPalette::Base).rgb();
+    int marked = 0;
+    int total = 0;
+    for (const int y : {area.top(), area.bottom()}) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (!shot.rect().contains(x, y))
+                continue;
+            ++total;
+            if (shot.pixel(x, y) != background)
+                ++marked;
+        }
+    }
+    return total ? double(marked) / total : 0.0;
+}
+
 } // namespace
 
 class TestListEditor : public QObject
@@ -241,18 +262,18 @@ private slots:
         QCOMPARE(strip(e), QStringLiteral("1/1"));
         QVERIFY(saveEnabled(e));
         typeWord(e, QStringLiteral("<b>cat</b>"));
-        for (const QString &w : {"mouse", "dog", "", "owl"}) {
+        for (const QString &w : {"mouse", "dog", "emu", "owl"}) {
             e->Toolbar31->ToolItem2->trigger();
             typeWord(e, w);
         }
-        QCOMPARE(e->Rows(), (QStringList{"<b>cat</b>", "mouse", "dog", "", "owl"}));
+        QCOMPARE(e->Rows(), (QStringList{"<b>cat</b>", "mouse", "dog", "emu", "owl"}));
         QCOMPARE(strip(e), QStringLiteral("5/5"));
 
         // Delete Word on the second of five rows: four rows, the last one selected.
         clickRow(e, 1);
         QCOMPARE(strip(e), QStringLiteral("2/5"));
         e->Toolbar31->ToolItem4->trigger();
-        QCOMPARE(e->Rows(), (QStringList{"<b>cat</b>", "dog", "", "owl"}));
+        QCOMPARE(e->Rows(), (QStringList{"<b>cat</b>", "dog", "emu", "owl"}));
         QCOMPARE(e->SelectedRow(), 3);
         QCOMPARE(strip(e), QStringLiteral("4/4"));
 
@@ -283,6 +304,73 @@ private slots:
         QCOMPARE(one->SelectedRow(), -1);
         QCOMPARE(strip(one), QStringLiteral("/0"));
         QVERIFY(saveEnabled(one));
+    }
+
+    // Add Word gives an empty row at the end that the teacher can see, selected and
+    // open for typing with the text cursor in it, also when the list is longer than
+    // the window.
+    void addWordOpensAVisibleRow_data()
+    {
+        QTest::addColumn<int>("before");
+        QTest::newRow("empty list") << 0;
+        QTest::newRow("three rows") << 3;
+        QTest::newRow("more rows than the window shows") << 60;
+    }
+
+    void addWordOpensAVisibleRow()
+    {
+        QFETCH(int, before);
+        QStringList rows;
+        for (int i = 0; i < before; ++i)
+            rows << QStringLiteral("w%1").arg(i);
+        ListEditorWindow *e = freshEditor(rows);
+        QVERIFY(QTest::qWaitForWindowActive(e));
+        e->Toolbar31->ToolItem2->trigger();
+        QCoreApplication::processEvents();
+
+        QListWidget *list = e->WordListBox;
+        QCOMPARE(e->Rows(), rows + QStringList{QString()});
+        QCOMPARE(e->SelectedRow(), before);
+        const QRect cell = list->visualRect(list->model()->index(before, 0));
+        QVERIFY2(list->viewport()->rect().contains(cell), "the new row is out of sight");
+        QLineEdit *editor = cellEditor(e);
+        QVERIFY2(editor, "no cell editor is open");
+        QVERIFY2(editor->geometry().contains(cell.center()), "the cell editor is not on the new row");
+        QVERIFY(list->viewport()->rect().contains(editor->geometry()));
+        QVERIFY2(editor->height() >= editor->minimumSizeHint().height(), "the cell editor is too low for its text");
+        QVERIFY2(editor->hasFocus(), "typing would not reach the new row");
+        const double outline = outlineShare(list, editor->geometry());
+        QVERIFY2(outline > 0.5, qPrintable(QStringLiteral("the empty row cannot be seen (outline %1)").arg(outline)));
+
+        typeWord(e, QStringLiteral("neu"));
+        QCOMPARE(e->Rows(), rows + QStringList{QStringLiteral("neu")});
+    }
+
+    // Add Word while the last row is still empty opens that row again instead of
+    // leaving an empty word behind it.
+    void addWordTwiceKeepsOneEmptyRow()
+    {
+        QTemporaryDir dir;
+        ListEditorWindow *e = freshEditor({"cat"});
+        e->Toolbar31->ToolItem2->trigger();
+        e->Toolbar31->ToolItem2->trigger();
+        QCOMPARE(e->Rows(), (QStringList{"cat", ""}));
+        QCOMPARE(e->SelectedRow(), 1);
+        QVERIFY(cellEditor(e));
+        QCOMPARE(strip(e), QStringLiteral("2/2"));
+        typeWord(e, QStringLiteral("dog"));
+
+        // Closed empty with Return, then Add Word again: still the one empty row.
+        e->Toolbar31->ToolItem2->trigger();
+        QTest::keyClick(cellEditor(e), Qt::Key_Return);
+        QCoreApplication::processEvents();
+        e->Toolbar31->ToolItem2->trigger();
+        typeWord(e, QStringLiteral("owl"));
+        QCOMPARE(e->Rows(), (QStringList{"cat", "dog", "owl"}));
+
+        services()->saveFiles.enqueue(dir.filePath("pets.lst"));
+        QVERIFY(e->SaveListFile());
+        QCOMPARE(fileBytes(dir.filePath("pets.lst")), QByteArray("\x03" "cat" "\x03" "dog" "\x03" "owl"));
     }
 
     void onlyChangingKeysMarkTheList()

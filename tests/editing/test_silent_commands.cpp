@@ -13,6 +13,7 @@
 #include "editing/PlayerOptionsWindow.h"
 #include "editing/TextEditorWindow.h"
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -124,6 +125,9 @@ private slots:
         QAction *deleteWord = e->Toolbar31->ToolItem4;
         QVERIFY(!deleteWord->isEnabled()); // an empty list
         emit e->Toolbar31->Pressed(e->Toolbar31, e->Toolbar31->ToolItem2); // Add Word selects the new row
+        QLineEdit *cell = e->WordListBox->viewport()->findChild<QLineEdit *>();
+        QVERIFY(cell);
+        QTest::keyClicks(cell, QStringLiteral("one"));
         emit e->Toolbar31->Pressed(e->Toolbar31, e->Toolbar31->ToolItem2);
         QVERIFY(deleteWord->isEnabled());
         e->WordListBox->clearSelection();

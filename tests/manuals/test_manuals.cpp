@@ -247,6 +247,8 @@ private slots:
     void contentsPointToTheirPages();
     void quotedCaptionsAreTheTranslations_data();
     void quotedCaptionsAreTheTranslations();
+    void noCaptionQuotedInEnglish_data();
+    void noCaptionQuotedInEnglish();
     void picturesExistAndShowSomething_data();
     void picturesExistAndShowSomething();
 
@@ -341,7 +343,8 @@ void TestManuals::manualsUseTheProgramsCaptions()
         QStringLiteral("App.kCustomListsEdit"), QStringLiteral("App.kCustomListsUse"), QStringLiteral("App.kOptionsPlayer"),
         QStringLiteral("App.kTBRemoveNth"), QStringLiteral("App.kTBinfo"), QStringLiteral("App.kCreateMsg4"),
         QStringLiteral("App.kCreateMsg6"), QStringLiteral("App.kCreateMsg9"), QStringLiteral("App.kCreateMsg10"),
-        QStringLiteral("App.kPrintMsg7"), QStringLiteral("App.kPrintMsg10"), QStringLiteral("App.kTitleLayoutEd")};
+        QStringLiteral("App.kPrintMsg7"), QStringLiteral("App.kPrintMsg10"), QStringLiteral("App.kTitleLayoutEd"),
+        QStringLiteral("App.kOpenPictureFile")};
     for (const QString &key : keys) {
         const QString caption = normalised(table.value(key));
         QVERIFY2(!caption.isEmpty(), qPrintable(key));
@@ -461,6 +464,38 @@ void TestManuals::quotedCaptionsAreTheTranslations()
     // No markup of the source is left over.
     for (const char *markup : {"{{", "}}", "![", "](", "**", "OBLENTAFIGURE"})
         QVERIFY2(!text.contains(QLatin1String(markup)), markup);
+}
+
+void TestManuals::noCaptionQuotedInEnglish_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("Spanish") << QStringLiteral("es");
+    QTest::newRow("French") << QStringLiteral("fr");
+    QTest::newRow("German") << QStringLiteral("de");
+}
+
+// A translated manual that quotes a caption in English sends the teacher looking for a
+// button the translated program does not have: every caption it sets in bold that is
+// an English text of the table must be quoted by name.
+void TestManuals::noCaptionQuotedInEnglish()
+{
+    QFETCH(QString, language);
+    const QHash<QString, QString> english = captions(QString());
+    const QHash<QString, QString> translated = captions(language);
+    QVERIFY(!english.isEmpty() && !translated.isEmpty());
+    QHash<QString, QString> translatedCaptions; // English caption -> key, where the language reads otherwise
+    for (auto it = english.constBegin(); it != english.constEnd(); ++it)
+        if (normalised(translated.value(it.key())) != normalised(it.value()))
+            translatedCaptions.insert(normalised(it.value()), it.key());
+
+    static const QRegularExpression bold(QStringLiteral("\\*\\*([^*]+)\\*\\*"));
+    auto it = bold.globalMatch(sourceText(language));
+    while (it.hasNext()) {
+        const QString quoted = normalised(it.next().captured(1));
+        QVERIFY2(!translatedCaptions.contains(quoted),
+                 qPrintable(QStringLiteral("manual-%1.md quotes \"%2\" in English: write {{%3}}")
+                                .arg(language, quoted, translatedCaptions.value(quoted).mid(4))));
+    }
 }
 
 void TestManuals::picturesExistAndShowSomething_data()

@@ -49,7 +49,7 @@ const std::map<QString, QSet<QString>> kSameAsEnglish = {
       QStringLiteral("kTBOpenCloze")}},
     {QStringLiteral("fr"),
      {QStringLiteral("kOblenta"), QStringLiteral("kTitleMain"), QStringLiteral("kCreateMsg8"),
-      QStringLiteral("kLoadGraphic1"), QStringLiteral("kTBFormat")}},
+      QStringLiteral("kLoadGraphic1"), QStringLiteral("kTitlePictureBrowser"), QStringLiteral("kTBFormat")}},
 };
 
 // The captions that one toolbar handler tells apart: each list must hold distinct texts.
@@ -205,8 +205,13 @@ private slots:
         QCOMPARE(translated.startsWith(QLatin1Char(' ')), english.startsWith(QLatin1Char(' ')));
         QCOMPARE(translated.endsWith(QLatin1Char(' ')), english.endsWith(QLatin1Char(' ')));
         QCOMPARE(translated.trimmed() == translated, english.trimmed() == english);
+        // The place of a file or folder name ("%1") is kept, once.
+        QCOMPARE(translated.count(QLatin1String("%1")), english.count(QLatin1String("%1")));
+        QVERIFY2(!translated.contains(QRegularExpression(QStringLiteral("%[02-9]"))), qPrintable(translated));
         if (english.endsWith(QLatin1String("...")))
             QVERIFY(translated.endsWith(QLatin1String("...")));
+        if (english.endsWith(QChar(0x2026)))
+            QVERIFY(translated.endsWith(QChar(0x2026)));
         const QChar last = english.at(english.size() - 1);
         if (QStringLiteral(".:?+").contains(last))
             QCOMPARE(translated.at(translated.size() - 1), last);

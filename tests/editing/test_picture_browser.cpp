@@ -1,0 +1,118 @@
+// The picture browser speaks the teacher's language: its title, its Open Picture File
+// button with its tooltip, and the line under the thumbnails come from the text
+// table, in every language the program speaks. Headless, scripted services.
+
+#include "EditingFixture.h"
+
+#include "editing/PictureBrowser.h"
+#include "resources/texts/AppTexts.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+using namespace EditingFixture;
+
+class TestPictureBrowser : public QObject
+{
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        delete MainWindow::maybeInstance();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        AppTexts::unloadTranslation();
+    }
+
+    void textsInEveryLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << QStringLiteral("en");
+        for (const QString &language : AppTexts::availableLanguages())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void textsInEveryLanguage()
+    {
+        QFETCH(QString, language);
+        const bool english = language == QLatin1String("en");
+        if (!english)
+            QVERIFY(AppTexts::loadTranslation(language));
+        // The Photos button opens it over the main window.
+        PictureBrowser *browser = freshWindow()->Browser();
+        QTemporaryDir folder;
+        browser->setFolder(folder.path());
+        browser->ShowBrowser();
+        QLabel *status = browser->findChild<QLabel *>();
+        QVERIFY(status);
+
+        const QString folderName = QDir::toNativeSeparators(folder.path());
+        const struct
+        {
+            const char *entry;
+            QString shown;
+        } texts[] = {
+            {"kTitlePictureBrowser", browser->windowTitle()},
+            {"kOpenPictureFile", browser->OpenFileButton()->text()},
+            {"kOpenPictureFile1", browser->OpenFileButton()->toolTip()},
+            {"kNoPictures", status->text()},
+        };
+        for (const auto &text : texts) {
+            const QString name = QString::fromLatin1(text.entry);
+            QString expected = AppTexts::text(name);
+            if (expected.contains(QLatin1String("%1")))
+                expected = expected.arg(folderName);
+            QVERIFY2(!expected.isEmpty(), qPrintable(name + QStringLiteral(" is not in the text table")));
+            QCOMPARE(text.shown, expected);
+            // A translated program shows the translation, not the English text.
+            if (!english && name != QLatin1String("kTitlePictureBrowser"))
+                QVERIFY2(!text.shown.startsWith(AppTexts::englishDefault(name).section(QLatin1Char('%'), 0, 0)),
+                         qPrintable(name + QStringLiteral(": ") + text.shown));
+        }
+        QVERIFY(status->text().endsWith(folderName));
+    }
+
+    // A folder too long for the line under the thumbnails is shortened in its middle,
+    // at any width of the browser; the line in full is the tooltip.
+    void longFolderIsShortenedToFit_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("as it opens") << 0;
+        QTest::newRow("narrow") << 1;
+    }
+
+    void longFolderIsShortenedToFit()
+    {
+        QFETCH(int, width);
+        QVERIFY(AppTexts::loadTranslation(QStringLiteral("de")));
+        QTemporaryDir root;
+        const QString deep = root.filePath(QStringLiteral("Schuljahr 2024-2025/Naturwissenschaften und Technik/"
+                                                          "Arbeitsbl\u00e4tter f\u00fcr die Klassen 5 bis 7"));
+        QVERIFY(QDir().mkpath(deep));
+        PictureBrowser *browser = freshWindow()->Browser();
+        browser->setFolder(deep);
+        browser->ShowBrowser();
+        if (width)
+            browser->resize(width, browser->height());
+        QCoreApplication::processEvents();
+        QLabel *status = browser->findChild<QLabel *>();
+        QVERIFY(status);
+
+        const QString whole = AppTexts::kNoPictures().arg(QDir::toNativeSeparators(deep));
+        QVERIFY2(status->fontMetrics().horizontalAdvance(status->text()) <= status->contentsRect().width(),
+                 qPrintable(status->text()));
+        QVERIFY2(status->text().contains(QChar(0x2026)), qPrintable(status->text()));
+        QCOMPARE(status->toolTip(), whole);
+        if (!width) {
+            // As it opens, the line still says what it is about and where it ends.
+            QVERIFY2(status->text().startsWith(AppTexts::kNoPictures().section(QLatin1Char('%'), 0, 0)),
+                     qPrintable(status->text()));
+            QVERIFY2(status->text().endsWith(QStringLiteral("Klassen 5 bis 7")), qPrintable(status->text()));
+        }
+    }
+};
+
+OBLENTA_EDITING_TEST_MAIN(TestPictureBrowser)
+
+#include "test_picture_browser.moc"
