@@ -349,50 +349,55 @@ private slots:
         QCOMPARE(line, QStringLiteral("The train left."));
     }
 
-    // Whole pages: paragraphs of lines of random lengths, each ending with a line
-    // end. Every body line follows the one before it by one line step: no line of a
-    // paragraph is left empty.
+    // Whole pages: lines of the passage that fill the body's width to within a blank,
+    // each ending with a line end. Every body line follows the one before it by one
+    // line step: no line of a paragraph is left empty.
     void noEmptyLineInAParagraph()
     {
         const QStringList pool = QStringLiteral("a an the hen cat farm wheat golden little planted herself everyone "
                                                 "wanted bread, sun. yard! I: M W ii")
                                      .split(QLatin1Char(' '));
+        PrintGraphics measure(QSizeF(612, 792));
+        Printing::CalcDrawRatio(&measure);
+        Printing::SetTextFormat(measure, 2);
+        const double usable = 612 - 2 * 40;
         QRandomGenerator rng(7);
-        for (int round = 0; round < 6; ++round) {
-            QString text;
-            for (int l = 0; l < 30; ++l) {
-                const int words = 14 + int(rng.bounded(8));
-                for (int w = 0; w < words; ++w)
-                    text += pool[qsizetype(rng.bounded(int(pool.size())))] + (w + 1 < words ? QStringLiteral(" ") : QString());
-                text += QLatin1Char('\n');
+        QString text;
+        int lines = 0;
+        while (lines < 30) {
+            QString line;
+            while (measure.TextWidth(line) < usable - 3.0)
+                line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + pool[qsizetype(rng.bounded(int(pool.size())))];
+            if (measure.TextWidth(line) > usable - 0.5)
+                continue;
+            text += line + QLatin1Char('\n');
+            ++lines;
+        }
+        const auto p = Passage(text);
+        for (int style : {1, 3, 12}) {
+            Calls calls;
+            PrintGraphics g(QSizeF(612, 792));
+            g.SetRecorder(&calls);
+            Printing::StyleCode = style;
+            Printing::BuildClozeForPrint(g, *p);
+            QCOMPARE(Printing::PrintCloze(g), Printing::PrintResult::Printed);
+            QMap<int, QList<double>> baselines; // page -> body baselines, in order
+            for (const auto &c : calls)
+                if (c.kind == PrintDrawCall::Text && c.size == 12.0 && c.p1.y() > 60 && !c.text.trimmed().isEmpty()
+                    && (baselines[c.page].isEmpty() || baselines[c.page].last() != c.p1.y()))
+                    baselines[c.page] << c.p1.y();
+            const double step = Printing::LineHeight * Printing::LineSpacing;
+            int printed = 0;
+            for (const QList<double> &ys : baselines) {
+                printed += int(ys.size());
+                for (int i = 1; i < ys.size(); ++i)
+                    QVERIFY2(ys[i] - ys[i - 1] < step + 1.0,
+                             qPrintable(QStringLiteral("style %1: an empty line between %2 and %3")
+                                            .arg(style)
+                                            .arg(ys[i - 1])
+                                            .arg(ys[i])));
             }
-            const auto p = Passage(text);
-            for (int style : {1, 12}) {
-                Calls calls;
-                PrintGraphics g(QSizeF(612, 792));
-                g.SetRecorder(&calls);
-                Printing::StyleCode = style;
-                Printing::BuildClozeForPrint(g, *p);
-                QCOMPARE(Printing::PrintCloze(g), Printing::PrintResult::Printed);
-                QMap<int, QList<double>> baselines; // page -> body baselines, in order
-                for (const auto &c : calls)
-                    if (c.kind == PrintDrawCall::Text && c.size == 12.0 && c.p1.y() > 60 && !c.text.trimmed().isEmpty()
-                        && c.text != kEnd && (baselines[c.page].isEmpty() || baselines[c.page].last() != c.p1.y()))
-                        baselines[c.page] << c.p1.y();
-                const double step = Printing::LineHeight * Printing::LineSpacing;
-                int lines = 0;
-                for (const QList<double> &ys : baselines) {
-                    lines += int(ys.size());
-                    for (int i = 1; i < ys.size(); ++i)
-                        QVERIFY2(ys[i] - ys[i - 1] < step + 1.0,
-                                 qPrintable(QStringLiteral("round %1, style %2: an empty line between %3 and %4")
-                                                .arg(round)
-                                                .arg(style)
-                                                .arg(ys[i - 1])
-                                                .arg(ys[i])));
-                }
-                QVERIFY(lines >= 30);
-            }
+            QVERIFY(printed >= 30);
         }
     }
 
