@@ -197,15 +197,15 @@ void CreateLine(PrintGraphics &g, int64_t width, int64_t &index, QString &line)
         }
         // The line with the blanks and the run (the tokens up to the next blank or
         // line end) appended; given up as soon as it is clearly too long.
-        QString candidate = line;
-        candidate += QString(qsizetype(b - index), QLatin1Char(' '));
+        const qsizetype before = line.size();
+        line += QString(qsizetype(b - index), QLatin1Char(' '));
         double total = sum + double(b - index) * blank;
         bool plain = additive;
         int64_t e = b;
         bool fits = true;
         while (e <= upper && !IsBlank(body[qsizetype(e)]) && !IsLineBreak(body[qsizetype(e)])) {
             const QString &t = body[qsizetype(e)];
-            candidate += t;
+            line += t;
             total += g.TextWidth(t);
             plain = plain && PrintGraphics::MeasuresAlone(t);
             ++e;
@@ -217,14 +217,14 @@ void CreateLine(PrintGraphics &g, int64_t width, int64_t &index, QString &line)
                 break;
             }
         }
-        fits = fits && within(candidate, total, plain);
+        fits = fits && within(line, total, plain);
         if (fits) {
-            line = candidate;
             sum = total;
             additive = plain;
             index = e;
             continue;
         }
+        line.truncate(before);
         if (!line.isEmpty())
             return; // the line wraps at the blanks before the run
         // A run too long for a whole line breaks where the line is full; a token
