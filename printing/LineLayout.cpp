@@ -1,6 +1,13 @@
 // Body line layout: one word-wrapped body line drawn on the page, one built as text,
 // and the Jumble lines shuffled within their paragraphs.
 //
+// The body holds the passage's blanks as tokens of their own, so a line shows the
+// passage as it reads: the tokens between two blanks (a run: "10:30", "(about",
+// "\"Hurry") stand glued as typed, and a blank stands exactly where the passage has
+// one. A line wraps only at a blank, and the blanks there are left out; a run too
+// long for a whole line breaks where the line is full. A line end takes no room: it
+// always ends the line it follows.
+//
 // Every routine here consumes at least one token per line while tokens remain, so
 // pagination and line shuffling always end: a token wider than a whole line goes on
 // a line of its own.
@@ -20,130 +27,220 @@ const QString kBlank = QStringLiteral(" ");
 // judged without measuring it whole: far more than the rounding of adding up doubles.
 constexpr double kMeasureSlack = 0.5;
 
-// Draws a piece at x with the given underline and returns the new whole-number x:
-// the end of the piece rounded to the nearest point. Cutting the fraction off instead
-// would take up to a point from every word's blank (on A4, where a 12-point body
+// How far past the limit a run may end and still fit: only the rounding of adding up
+// widths, so that nothing is drawn past the right margin.
+constexpr double kFitSlack = 1e-6;
+
+bool IsBlank(const QString &token)
+{
+    return token.size() == 1 && token.at(0) == QLatin1Char(' ');
+}
+
+// A line-break token that holds nothing else to draw.
+bool IsLineBreakOnly(const QString &token)
+{
+    for (const QChar c : token)
+        if (c != QLatin1Char('\n') && c != QLatin1Char('\r'))
+            return false;
+    return true;
+}
+
+// Draws one token of a run at x and returns where it ends. The tokens of a run follow
+// one another exactly, as the passage glues them; a token marked for underlining is
+// drawn underlined without its mark.
+double DrawToken(PrintGraphics &g, const QString &token, double x, int64_t y)
+{
+    const bool underline = IsUnderlineMarked(token);
+    const QString piece = underline ? token.mid(3) : token;
+    g.Underline = underline;
+    g.DrawString(piece, x, double(y));
+    return x + g.TextWidth(piece);
+}
+
+// Draws a blank at x and returns the whole-number x after it: its end rounded to the
+// nearest point, so that every run starts on a whole point. Cutting the fraction off
+// instead would take up to a point from every blank (on A4, where a 12-point body
 // font shrinks to 11.7 points, the 2.9-point blank itself would lose one), and the
 // words of a line would run together.
-int64_t DrawPiece(PrintGraphics &g, const QString &piece, int64_t x, int64_t y, bool underline)
+double DrawBlank(PrintGraphics &g, double x, int64_t y)
 {
-    g.Underline = underline;
-    g.DrawString(piece, double(x), double(y));
-    return Round(double(x) + g.TextWidth(piece));
+    g.Underline = false;
+    g.DrawString(kBlank, x, double(y));
+    return double(Round(x + g.TextWidth(kBlank)));
 }
 
 } // namespace
 
 void DrawLine(PrintGraphics &g, int64_t x, int64_t y, int64_t width, int64_t &index)
 {
-    const int64_t upper = UBound1(BodyTextWords);
-    const int64_t limit = x + width;
-    int64_t cx = x;
-    bool open = false;       // quotation state
-    bool consumed = false;   // a token has been placed on this line
+    const QVector<QString> &body = BodyTextWords;
+    const int64_t upper = UBound1(body);
+    const double limit = double(x) + double(width);
+    double cx = double(x);   // where the next blank or run starts
+    bool placed = false;     // a run stands on this line
 
     if (index < 1)
         index = 1;
-    while (true) {
-        // 1. Body done.
-        if (index > upper) {
-            g.Underline = false;
-            return;
-        }
-        // 2. Fit test of the token as stored.
-        const QString s = BodyTextWords[qsizetype(index)];
-        const int64_t w = Trunc(g.TextWidth(s));
-        bool alone = false;
-        if (limit < cx + w) {
-            if (consumed) {
-                g.Underline = false;
-                return;
-            }
-            // Wider than a whole line: it takes the line for itself.
-            alone = true;
-        }
-        const bool hasNext = index < upper;
-        // 3. Straight quotes: an opening quote is fitted together with its word.
-        if (hasNext && Globals::IsStraightQuote(s)) {
-            open = !open;
-            if (open) {
-                const int64_t q = Trunc(g.TextWidth(kBlank + s + BodyTextWords[qsizetype(index + 1)]));
-                if (!(cx + q < limit) && consumed) {
-                    g.Underline = false;
-                    return;
-                }
-                cx = DrawPiece(g, kBlank, cx, y, false);
-            }
-        }
-        // 4. The token itself.
-        if (IsUnderlineMarked(s))
-            cx = DrawPiece(g, s.mid(3), cx, y, true);
-        else
-            cx = DrawPiece(g, s, cx, y, false);
-        consumed = true;
-        // 5. Attached punctuation or closing quote.
-        if (hasNext) {
-            const QString &nx = BodyTextWords[qsizetype(index + 1)];
-            const bool quote = Globals::IsStraightQuote(nx);
-            if (Globals::IsTrailingPunctuation(nx) || (quote && open)) {
-                ++index;
-                cx = DrawPiece(g, nx, cx, y, false);
-                if (quote)
-                    open = false;
-            }
-        }
-        // 6. The blank after a word.
-        if (Globals::IsWord(s))
-            cx = DrawPiece(g, kBlank, cx, y, false);
-        // 7. Line end.
-        const bool lineBreak = IsLineBreak(BodyTextWords[qsizetype(index)]);
+    // No line starts with a blank: the blanks where a line wraps, and those that
+    // indent a line of the passage, are left out.
+    while (index <= upper && IsBlank(body[qsizetype(index)]))
         ++index;
-        if (lineBreak || alone) {
-            g.Underline = false;
-            return;
+    while (index <= upper) {
+        const QString &s = body[qsizetype(index)];
+        // A line end takes no room: it ends the line it follows, however full.
+        if (IsLineBreak(s)) {
+            if (!IsLineBreakOnly(s))
+                DrawToken(g, s, cx, y);
+            ++index;
+            break;
         }
+        // The blanks before the next run, and where that run would start.
+        int64_t b = index;
+        double start = cx;
+        while (b <= upper && IsBlank(body[qsizetype(b)])) {
+            start = double(Round(start + g.TextWidth(kBlank)));
+            ++b;
+        }
+        if (b > upper || IsLineBreak(body[qsizetype(b)])) {
+            // Blanks at the end of a line are not drawn and take no room.
+            index = b;
+            continue;
+        }
+        // Does the run (the tokens up to the next blank or line end) fit? Its tokens
+        // are measured as stored (an underline mark included), until they pass the
+        // limit.
+        int64_t e = b;
+        double end = start;
+        bool fits = true;
+        while (e <= upper && !IsBlank(body[qsizetype(e)]) && !IsLineBreak(body[qsizetype(e)])) {
+            end += g.TextWidth(body[qsizetype(e)]);
+            if (end > limit + kFitSlack) {
+                fits = false;
+                break;
+            }
+            ++e;
+        }
+        if (!fits && placed) {
+            // The line wraps at the blanks before the run.
+            index = b;
+            break;
+        }
+        if (placed) {
+            for (int64_t k = index; k < b; ++k)
+                cx = DrawBlank(g, cx, y);
+        }
+        cx = start;
+        if (fits) {
+            for (int64_t k = b; k < e; ++k)
+                cx = DrawToken(g, body[qsizetype(k)], cx, y);
+            index = e;
+            placed = true;
+            continue;
+        }
+        // A run too long for a whole line breaks where the line is full; a token
+        // wider than the line takes a line of its own.
+        int64_t k = b;
+        double stored = cx;
+        do {
+            stored += g.TextWidth(body[qsizetype(k)]);
+            cx = DrawToken(g, body[qsizetype(k)], cx, y);
+            ++k;
+        } while (k <= upper && !IsBlank(body[qsizetype(k)]) && !IsLineBreak(body[qsizetype(k)])
+                 && stored + g.TextWidth(body[qsizetype(k)]) <= limit + kFitSlack);
+        index = k;
+        break;
     }
+    g.Underline = false;
 }
 
 void CreateLine(PrintGraphics &g, int64_t width, int64_t &index, QString &line)
 {
+    const QVector<QString> &body = BodyTextWords;
     line.clear();
-    const int64_t upper = UBound1(BodyTextWords);
+    const int64_t upper = UBound1(body);
     if (index < 1)
         index = 1;
-    const int64_t start = index;
-    // The line as built is measured as a whole only when it ends within a point or so
-    // of the wrap width. Otherwise its width is the sum of its tokens' and blanks'
-    // widths, which for ordinary text is exactly what measuring it gives; from a token
-    // whose width may depend on where it stands on, every step measures the whole line.
+    // The width of the line text is the sum of its tokens' widths, which for ordinary
+    // text is exactly what measuring the whole text gives; the whole text is measured
+    // only when the sum ends within a point or so of the wrap width, or when a token's
+    // width may depend on where it stands.
     double sum = 0.0;
     bool additive = true;
+    const double blank = g.TextWidth(kBlank);
+    // Whether the line text with more appended stays within the wrap width.
+    const auto within = [&](const QString &text, double total, bool plain) {
+        if (plain && total + kMeasureSlack <= double(width))
+            return true;
+        if (plain && total - kMeasureSlack >= double(width) + 1.0)
+            return false;
+        return !(width < Trunc(g.TextWidth(text)));
+    };
+
+    // No line starts with a blank.
+    while (index <= upper && IsBlank(body[qsizetype(index)]))
+        ++index;
     while (index <= upper) {
-        const QString &token = BodyTextWords[qsizetype(index)];
-        const qsizetype before = line.size();
-        line += token;
-        const bool glued = index < upper && Globals::IsTrailingPunctuation(BodyTextWords[qsizetype(index + 1)]);
-        if (!glued)
-            line += kBlank;
-        additive = additive && PrintGraphics::MeasuresAlone(token);
-        sum += g.TextWidth(token) + (glued ? 0.0 : g.TextWidth(kBlank));
-        bool over;
-        if (additive && sum + kMeasureSlack <= double(width))
-            over = false;
-        else if (additive && sum - kMeasureSlack >= double(width) + 1.0)
-            over = true;
-        else
-            over = width < Trunc(g.TextWidth(line));
-        if (over && index > start) {
-            // The token overflowed: the line is the text built before it.
-            line.truncate(before);
+        const QString &s = body[qsizetype(index)];
+        // A line end takes no room: it ends the line, and is no part of its text.
+        if (IsLineBreak(s)) {
+            if (!IsLineBreakOnly(s))
+                line += s;
+            ++index;
             return;
         }
-        const bool lineBreak = IsLineBreak(token);
-        ++index;
-        // A token wider than the whole line is the line by itself.
-        if (lineBreak || over)
-            return;
+        int64_t b = index;
+        while (b <= upper && IsBlank(body[qsizetype(b)]))
+            ++b;
+        if (b > upper || IsLineBreak(body[qsizetype(b)])) {
+            index = b; // blanks at the end of a line are left out
+            continue;
+        }
+        // The line with the blanks and the run (the tokens up to the next blank or
+        // line end) appended; given up as soon as it is clearly too long.
+        const qsizetype before = line.size();
+        line += QString(qsizetype(b - index), QLatin1Char(' '));
+        double total = sum + double(b - index) * blank;
+        bool plain = additive;
+        int64_t e = b;
+        bool fits = true;
+        while (e <= upper && !IsBlank(body[qsizetype(e)]) && !IsLineBreak(body[qsizetype(e)])) {
+            const QString &t = body[qsizetype(e)];
+            line += t;
+            total += g.TextWidth(t);
+            plain = plain && PrintGraphics::MeasuresAlone(t);
+            ++e;
+            // Clearly too long: measured token by token, or (for tokens whose width
+            // depends on where they stand) at twice the width, so that a long run is
+            // never measured whole.
+            if ((plain && total - kMeasureSlack >= double(width) + 1.0) || total > 2.0 * double(width) + 100.0) {
+                fits = false;
+                break;
+            }
+        }
+        fits = fits && within(line, total, plain);
+        if (fits) {
+            sum = total;
+            additive = plain;
+            index = e;
+            continue;
+        }
+        line.truncate(before);
+        if (!line.isEmpty())
+            return; // the line wraps at the blanks before the run
+        // A run too long for a whole line breaks where the line is full; a token
+        // wider than the line takes a line of its own.
+        int64_t k = b;
+        do {
+            const QString &t = body[qsizetype(k)];
+            line += t;
+            sum += g.TextWidth(t);
+            additive = additive && PrintGraphics::MeasuresAlone(t);
+            ++k;
+        } while (k <= upper && !IsBlank(body[qsizetype(k)]) && !IsLineBreak(body[qsizetype(k)])
+                 && within(line + body[qsizetype(k)], sum + g.TextWidth(body[qsizetype(k)]),
+                           additive && PrintGraphics::MeasuresAlone(body[qsizetype(k)])));
+        index = k;
+        return;
     }
 }
 
@@ -175,7 +272,10 @@ void RandomizeLines(PrintGraphics &g)
     const int64_t upper = UBound1(BodyTextWords);
     NextBodyWord = 1;
     do {
-        const int64_t first = NextBodyWord;
+        // The line's first token, its leading blanks left out.
+        int64_t first = NextBodyWord;
+        while (first <= upper && IsBlank(BodyTextWords[qsizetype(first)]))
+            ++first;
         QString line;
         CreateLine(g, wrap, NextBodyWord, line);
         paragraph.append(line);

@@ -95,9 +95,13 @@ bool DrawPage(PrintGraphics &g, const PrintDataClass *data, bool first)
     g.FillRect(0, 0, W, H);
     g.ForeColor = QColor(0, 0, 0);
 
-    // 3. Page header: the body font at 14 points.
+    // 3. Page header: the body format at 14 points, drawn alike on every page, whatever
+    // format the page before applied last.
     g.TextFont = Globals::TextFont[2];
     g.TextSize = 14.0 * DrawRatio;
+    g.Bold = Globals::TextBold[2];
+    g.Italic = Globals::TextItalic[2];
+    g.Underline = Globals::TextUnderline[2];
     g.DrawString(AppTexts::kName1(), m, 20);
     const QString label = AppTexts::kWorksheet() + QString::number(StyleCode + 1);
     g.DrawString(label, W - m - g.TextWidth(label), 20);

@@ -140,9 +140,12 @@ void DrawWordLine(PrintGraphics &g, const QString &entry, int64_t x, int64_t wid
 
 // ---- body line layout ----------------------------------------------------------------
 
-// Draws one body line from the token at index on; pieces sit on whole-point positions
-// (each piece's end rounded to the nearest point). Advances index past the line.
+// Draws one body line from the token at index on, as the passage spaces it: the
+// tokens between two blanks glued, each run after a blank on a whole-point position
+// (the blank's end rounded to the nearest point). The line wraps at a blank; a line
+// end ends it and takes no room. Advances index past the line.
 void DrawLine(PrintGraphics &g, int64_t x, int64_t y, int64_t width, int64_t &index);
+// Builds one such line as text (the Jumble lines): no blank at either end, no line end.
 void CreateLine(PrintGraphics &g, int64_t width, int64_t &index, QString &line);
 void RandomizeLines(PrintGraphics &g);
 

@@ -33,6 +33,63 @@ QString Folded(const QString &s)
     return s.toCaseFolded();
 }
 
+// A token of one blank or more and nothing else (a tab has become a blank by now).
+bool IsBlanks(const QString &token)
+{
+    if (token.isEmpty())
+        return false;
+    for (const QChar c : token)
+        if (c != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
+// A token that prints as a word: not a separator, not a line break, not blanks.
+bool IsPrintedWord(const QString &token)
+{
+    return !token.isEmpty() && Globals::IsWord(token) && !IsLineBreak(token) && !IsBlanks(token);
+}
+
+// A gap text without the blank that each gap format puts before and after it: a gap
+// takes the spacing of the word it stands for, from the passage.
+QString WithoutOuterBlanks(const QString &gapText)
+{
+    qsizetype from = 0, to = gapText.size();
+    if (to > 0 && gapText.at(0) == QLatin1Char(' '))
+        ++from;
+    if (to > from && gapText.at(to - 1) == QLatin1Char(' '))
+        --to;
+    return gapText.mid(from, to - from);
+}
+
+void AppendNonEmpty(const QString &token)
+{
+    if (!token.isEmpty())
+        BodyTextWords.append(token);
+}
+
+// Puts a Nonsense Words insertion after the passage's token i. It takes the spacing
+// that the passage has after token i on both of its sides, and it stands one blank
+// apart from a word beside it: "cat x sat", "cat x.", "cat. x Then", "(x dog". An
+// inserted blank would only change the passage's spacing: it prints nothing.
+void AppendInserted(const QString &token, const ClozeDataClass &passage, int64_t i)
+{
+    if (token.isEmpty() || IsBlanks(token))
+        return;
+    const int64_t upper = UBound1(passage.Words);
+    int64_t next = i + 1;
+    while (next <= upper && IsBlanks(Globals::TabsAsBlanks(passage.Words[qsizetype(next)])))
+        ++next;
+    const bool blankAfter = next > i + 1;
+    const bool word = IsPrintedWord(token);
+    const QString before = Globals::TabsAsBlanks(At(passage.Words, i));
+    if (blankAfter || (word && IsPrintedWord(before)))
+        BodyTextWords.append(kBlank);
+    BodyTextWords.append(token);
+    if (!blankAfter && word && next <= upper && IsPrintedWord(Globals::TabsAsBlanks(passage.Words[qsizetype(next)])))
+        BodyTextWords.append(kBlank);
+}
+
 } // namespace
 
 // ---- gap formats and scrambling ------------------------------------------------------
@@ -163,25 +220,34 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
     IgnoreTabs = style.oneColumnList;
     WordListLineSpacing = style.wordListLineSpacing;
 
-    // 5. Body.
-    BodyTextWords.reserve(qsizetype(n + 1));
+    // 5. Body. The passage's blanks stay in it as tokens of their own (a tab, or a
+    // word of tabs kept from an older version, as that many blanks), so that the line
+    // layout puts a blank exactly where the passage has one: a gap, an underlined or a
+    // scrambled word stands where its word stood, glued to what the word was glued to.
+    BodyTextWords.reserve(qsizetype(2 * n + 1));
+    const auto appendBlanks = [](const QString &blanks) {
+        for (qsizetype k = 0; k < blanks.size(); ++k)
+            BodyTextWords.append(kBlank);
+    };
     for (int64_t i = 1; i <= n; ++i) {
-        // A tab prints as a blank: a tab token as the blank between two words (which
-        // the line layout draws itself), a tab inside a word kept from an older
-        // version as a blank within it.
+        // A tab inside a word kept from an older version prints as a blank within it.
         const QString shown = Globals::TabsAsBlanks(source->EditedWords[qsizetype(i)]);
         const QString plain = Globals::TabsAsBlanks(At(passage.Words, i));
-        const bool blank = shown == kBlank;
+        const bool blank = IsBlanks(shown);
         const bool gap = IsGapMarker(shown);
         switch (style.body) {
         case BodyForm::GapFormats:
             if (gap)
-                BodyTextWords.append(BuildMissingWordFormat(shown, i, passage));
-            else if (!blank)
+                AppendNonEmpty(WithoutOuterBlanks(BuildMissingWordFormat(shown, i, passage)));
+            else if (blank)
+                appendBlanks(shown);
+            else
                 BodyTextWords.append(shown);
             break;
         case BodyForm::Typed:
-            if (!blank)
+            if (blank)
+                appendBlanks(plain);
+            else
                 BodyTextWords.append(plain);
             break;
         case BodyForm::ScrambledGaps:
@@ -189,30 +255,45 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
                 const QString s = ScrambleLetters(plain);
                 scrambled.append(s);
                 BodyTextWords.append(s);
-            } else if (!blank) {
+            } else if (blank) {
+                appendBlanks(shown);
+            } else {
                 BodyTextWords.append(shown);
             }
             break;
         case BodyForm::UnderlinedGaps:
             if (gap)
                 BodyTextWords.append(QStringLiteral("<u>") + plain);
-            else if (!blank)
+            else if (blank)
+                appendBlanks(plain);
+            else
                 BodyTextWords.append(plain);
             break;
         case BodyForm::WordsAndLineBreaks:
-            // Words, and the line breaks that keep the passage's lines apart.
-            if (Globals::IsWord(plain) || IsLineBreak(plain))
+            // Words, and the line breaks that keep the passage's lines apart. With the
+            // punctuation between them taken out, two words of a line stand one blank
+            // apart, whatever stood between them in the passage.
+            if (IsLineBreak(plain)) {
                 BodyTextWords.append(plain);
+            } else if (Globals::IsWord(plain) && !IsBlanks(plain)) {
+                if (IsPrintedWord(BodyTextWords.last()))
+                    BodyTextWords.append(kBlank);
+                BodyTextWords.append(plain);
+            }
             break;
         case BodyForm::NonsenseWords:
-            if (!blank) {
+            if (blank) {
+                appendBlanks(plain);
+            } else {
                 BodyTextWords.append(plain);
                 if (RandomRange(1, 5) == 2 && wordsUpper >= 1)
-                    BodyTextWords.append(Globals::TabsAsBlanks(At(passage.Words, RandomRange(1, wordsUpper))));
+                    AppendInserted(Globals::TabsAsBlanks(At(passage.Words, RandomRange(1, wordsUpper))), passage, i);
             }
             break;
         case BodyForm::Shown:
-            if (!blank)
+            if (blank)
+                appendBlanks(shown);
+            else
                 BodyTextWords.append(shown);
             break;
         case BodyForm::None:

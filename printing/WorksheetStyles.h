@@ -31,14 +31,14 @@ constexpr int64_t kStyleCount = 13;
 
 // What the body shows of the passage's tokens ("shown" is the token as the main
 // window shows it, a gap's marker included; "typed" is the passage's own token).
-// Blanks between words are left to the line layout in every form.
+// Every form keeps the passage's blanks where it keeps the tokens on either side.
 enum class BodyForm {
     None,               // nothing: a code that names no style
     GapFormats,         // gaps in the chosen gap format, other tokens shown
     Typed,              // every token typed: the gaps hold their answers
     ScrambledGaps,      // gaps' answers with their letters scrambled, other tokens shown
     UnderlinedGaps,     // gaps' answers underlined, other tokens typed
-    WordsAndLineBreaks, // words and line breaks typed; punctuation is left out
+    WordsAndLineBreaks, // words, one blank apart, and line breaks typed; punctuation is left out
     NonsenseWords,      // every token typed, now and then followed by a passage word
     Shown               // every token shown
 };

@@ -10,7 +10,10 @@ using namespace PrintingFixture;
 
 namespace {
 
-const QString G = QStringLiteral(" ________________ ");
+// A gap of the default format, without the blanks of its gap text: it takes the
+// passage's blanks around its word.
+const QString G = QStringLiteral("________________");
+const QString B = QStringLiteral(" ");
 const QString M1 = QStringLiteral("{1}________________");
 const QString M2 = QStringLiteral("{2}________________");
 const QString LF = QStringLiteral("\n");
@@ -119,9 +122,11 @@ private slots:
         QTest::addColumn<bool>("useLines");
         QTest::addColumn<QString>("random"); // how a random style is checked: "" exact
 
-        const QStringList gapped = {"The", G, "sat", "on", "the", G, ".", LF, "A", "dog", "ran", "."};
-        const QStringList plain = {"The", "cat", "sat", "on", "the", "mat", ".", LF, "A", "dog", "ran", "."};
-        const QStringList underlined = {"The", "<u>cat", "sat", "on", "the", "<u>mat", ".", LF, "A", "dog", "ran", "."};
+        // The passage's blanks stay where they are.
+        const QStringList gapped = {"The", B, G, B, "sat", B, "on", B, "the", B, G, ".", LF, "A", B, "dog", B, "ran", "."};
+        const QStringList plain = {"The", B, "cat", B, "sat", B, "on", B, "the", B, "mat", ".", LF, "A", B, "dog", B, "ran", "."};
+        const QStringList underlined = {"The", B, "<u>cat", B, "sat", B, "on", B, "the", B, "<u>mat", ".", LF,
+                                        "A", B, "dog", B, "ran", "."};
         const QStringList numbers = {"{1}", "{2}"};
 
         QTest::newRow("0 Style One") << 0 << gapped << QStringList{"cat", "mat"} << true << true << 1.2 << 1.4 << false << false << false << QString();
@@ -133,12 +138,15 @@ private slots:
         QTest::newRow("5 Rewrite") << 5 << plain << QStringList{} << false << false << 1.2 << 1.4 << false << false << false << QString();
         QTest::newRow("6 Jumble") << 6 << plain << QStringList{} << false << false << 2.0 << 1.4 << false << false << true << QString();
         QTest::newRow("7 Meanings") << 7 << underlined << numbers << false << true << 1.2 << 2.0 << false << true << false << QString();
-        QTest::newRow("8 Punctuation") << 8 << QStringList{"The", "cat", "sat", "on", "the", "mat", LF, "A", "dog", "ran"}
+        QTest::newRow("8 Punctuation") << 8 << QStringList{"The", B, "cat", B, "sat", B, "on", B, "the", B, "mat", LF,
+                                                           "A", B, "dog", B, "ran"}
                                        << QStringList{} << false << false << 1.2 << 1.4 << false << false << false << QString();
         QTest::newRow("9 Alternate Words") << 9 << underlined << numbers << false << true << 1.2 << 1.4 << false << false << false << QString();
-        QTest::newRow("11 Readability") << 11 << QStringList{"The", "cat", "sat", "on", M1, "mat", ".", LF, "A", "dog", "ran", "."}
+        QTest::newRow("11 Readability") << 11 << QStringList{"The", B, "cat", B, "sat", B, "on", B, M1, B, "mat", ".", LF,
+                                                             "A", B, "dog", B, "ran", "."}
                                         << QStringList{} << false << false << 1.2 << 1.4 << false << false << false << QString();
-        QTest::newRow("12 Solution") << 12 << QStringList{"The", M1, "sat", "on", "the", M2, ".", LF, "A", "dog", "ran", "."}
+        QTest::newRow("12 Solution") << 12 << QStringList{"The", B, M1, B, "sat", B, "on", B, "the", B, M2, ".", LF,
+                                                          "A", B, "dog", B, "ran", "."}
                                      << QStringList{"{1}cat", "{2}mat"} << false << true << 1.2 << 1.4 << false << false << false << QString();
         // A code that names no style prints nothing, and nothing under a heading.
         QTest::newRow("13 no style") << 13 << QStringList{} << QStringList{} << false << false << 1.2 << 1.4 << false << false << false << QString();
@@ -175,17 +183,18 @@ private slots:
         } else if (random == QStringLiteral("scramble")) {
             // The body shows the scrambled words where the gaps are; the list holds them.
             QCOMPARE(gotList.size(), 2);
-            QCOMPARE(gotBody.at(1), gotList.at(0));
-            QCOMPARE(gotBody.at(5), gotList.at(1));
+            QCOMPARE(gotBody.at(2), gotList.at(0));
+            QCOMPARE(gotBody.at(10), gotList.at(1));
             QCOMPARE(Sorted(Graphemes(gotList.at(0))), Sorted(Graphemes(QStringLiteral("cat"))));
             QCOMPARE(Sorted(Graphemes(gotList.at(1))), Sorted(Graphemes(QStringLiteral("mat"))));
             QStringList b = gotBody;
-            b[1] = QStringLiteral("cat");
-            b[5] = QStringLiteral("mat");
+            b[2] = QStringLiteral("cat");
+            b[10] = QStringLiteral("mat");
             QCOMPARE(b, body);
             gotList = list;
         } else if (random == QStringLiteral("nonsense")) {
-            // The plain tokens in order, each followed by at most one passage token.
+            // The plain tokens in order, now and then a passage token (with the
+            // blanks that keep it apart) between them.
             int j = 0;
             for (int i = 0; i < gotBody.size(); ++i) {
                 if (j < body.size() && gotBody.at(i) == body.at(j))
@@ -289,8 +298,8 @@ private slots:
         const QStringList body = Tokens(Printing::BodyTextWords);
         const QStringList list = Tokens(Printing::LastTextWords);
         QCOMPARE(list.size(), 3);
-        QCOMPARE(body.at(1), list.at(0));
-        QCOMPARE(body.at(4), list.at(1));
+        QCOMPARE(body.at(2), list.at(0));
+        QCOMPARE(body.at(8), list.at(1));
         QCOMPARE(list.at(2), QStringLiteral("I")); // one letter prints unchanged
         QCOMPARE(Sorted(Graphemes(list.at(0))), Sorted(Graphemes(QStringLiteral("café"))));
         QCOMPARE(Sorted(Graphemes(list.at(1))), Sorted(Graphemes(QStringLiteral("château"))));
@@ -301,10 +310,11 @@ private slots:
         auto p = LongPassage(20);
         QStringList plain;
         for (int i = 1; i < p->Words.size(); ++i)
-            if (p->Words[i] != QStringLiteral(" "))
+            if (p->Words[i] != B)
                 plain << p->Words[i];
         build(10, *p);
-        const QStringList body = Tokens(Printing::BodyTextWords);
+        QStringList body = Tokens(Printing::BodyTextWords);
+        body.removeAll(B);
         // The passage's own tokens come in order; the rest are insertions.
         int j = 0, inserted = 0;
         for (const QString &t : body) {
@@ -314,19 +324,22 @@ private slots:
                 ++inserted;
         }
         QCOMPARE(j, plain.size());
+        // One token in five draws an insertion; an inserted blank prints nothing.
+        const double shown = double(plain.size()) / double(p->Words.size() - 1);
         const double rate = double(body.size() - plain.size()) / plain.size();
-        QVERIFY2(rate > 0.15 && rate < 0.25, qPrintable(QString::number(rate)));
-        // A passage of blanks only yields an empty body.
+        QVERIFY2(rate > 0.2 * shown - 0.05 && rate < 0.2 * shown + 0.05, qPrintable(QString::number(rate)));
+        // A passage of blanks only draws no number and prints nothing: its body is
+        // its blanks.
         auto blanks = Passage(QStringLiteral("    "));
         build(10, *blanks);
-        QCOMPARE(Printing::BodyTextWords.size(), 1);
+        QCOMPARE(Tokens(Printing::BodyTextWords), QStringList(4, B));
     }
 
     void literalBracePrintsAsText()
     {
         auto p = Passage(QStringLiteral("Use { and } here"), {QStringLiteral("here")});
         build(0, *p);
-        QCOMPARE(Tokens(Printing::BodyTextWords), (QStringList{"Use", "{", "and", "}", G}));
+        QCOMPARE(Tokens(Printing::BodyTextWords), (QStringList{"Use", B, "{", B, "and", B, "}", B, G}));
         build(12, *p);
         QCOMPARE(Tokens(Printing::LastTextWords), QStringList{"{1}here"});
     }
@@ -501,9 +514,11 @@ private slots:
         QTest::addColumn<QStringList>("body");
         QTest::addColumn<QStringList>("list");
         QTest::newRow("tabs between words") << "Name\tAge\n\tAnn\t\t7" << false << "Age"
-                                            << QStringList{"Name", "Age", "\n", "Ann", "7"} << QStringList{"{1}Age"};
-        QTest::newRow("tabs kept in words") << "Name~Age\n~~-- ok" << true << "Name~Age"
-                                            << QStringList{"Name Age", "\n", "  --", "ok"}
+                                            << QStringList{"Name", B, "Age", "\n", B, "Ann", B, B, "7"}
+                                            << QStringList{"{1}Age"};
+        // A stored word of tabs alone prints as that many blanks.
+        QTest::newRow("tabs kept in words") << "Name~Age\n~~-- ok ~~" << true << "Name~Age"
+                                            << QStringList{"Name Age", "\n", "  --", B, "ok", B, B, B}
                                             << QStringList{"{1}Name Age"};
     }
     void tabsPrintAsBlanks()

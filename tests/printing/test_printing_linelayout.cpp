@@ -1,6 +1,7 @@
 // The Jumble line builder: each line is exactly the line that measuring the whole line
 // text at every step gives, although it adds up the widths of its tokens instead while
-// the line is clearly shorter or longer than the wrap width.
+// the line is clearly shorter or longer than the wrap width, and gives up on a run as
+// soon as it is clearly too long.
 
 #include "PrintingFixture.h"
 
@@ -11,29 +12,56 @@ using namespace PrintingFixture;
 
 namespace {
 
-// The line builder as the worksheet describes it: the line text as built so far is
-// measured as a whole after each token.
+bool IsBlank(const QString &t)
+{
+    return t == QStringLiteral(" ");
+}
+
+// The line builder as the worksheet describes it, with the line text measured as a
+// whole at every step: leading blanks left out; each run (the tokens between two
+// blanks) added with the blanks before it while the line text stays within the width;
+// the line wraps at the blanks before a run that does not fit; a run too long for a
+// whole line breaks where the line is full (a token wider than the line alone); a
+// line end ends the line and is no part of its text.
 void CreateLineByWholeText(PrintGraphics &g, int64_t width, int64_t &index, QString &line)
 {
+    const QVector<QString> &body = Printing::BodyTextWords;
     line.clear();
-    const int64_t upper = Printing::UBound1(Printing::BodyTextWords);
+    const int64_t upper = Printing::UBound1(body);
+    const auto fits = [&](const QString &text) { return !(width < int64_t(std::trunc(g.TextWidth(text)))); };
     if (index < 1)
         index = 1;
-    const int64_t start = index;
+    while (index <= upper && IsBlank(body[index]))
+        ++index;
     while (index <= upper) {
-        const QString before = line;
-        line += Printing::BodyTextWords[qsizetype(index)];
-        if (!(index < upper && Globals::IsTrailingPunctuation(Printing::BodyTextWords[qsizetype(index + 1)])))
-            line += QLatin1Char(' ');
-        const int64_t w = int64_t(std::trunc(g.TextWidth(line)));
-        if (width < w && index > start) {
-            line = before;
+        if (Printing::IsLineBreak(body[index])) {
+            ++index;
             return;
         }
-        const bool lineBreak = Printing::IsLineBreak(Printing::BodyTextWords[qsizetype(index)]);
-        ++index;
-        if (lineBreak || width < w)
+        int64_t b = index;
+        while (b <= upper && IsBlank(body[b]))
+            ++b;
+        if (b > upper || Printing::IsLineBreak(body[b])) {
+            index = b;
+            continue;
+        }
+        QString candidate = line + QString(b - index, QLatin1Char(' '));
+        int64_t e = b;
+        while (e <= upper && !IsBlank(body[e]) && !Printing::IsLineBreak(body[e]))
+            candidate += body[e++];
+        if (fits(candidate)) {
+            line = candidate;
+            index = e;
+            continue;
+        }
+        if (!line.isEmpty())
             return;
+        int64_t k = b;
+        do
+            line += body[k++];
+        while (k <= upper && !IsBlank(body[k]) && !Printing::IsLineBreak(body[k]) && fits(line + body[k]));
+        index = k;
+        return;
     }
 }
 
@@ -63,16 +91,17 @@ private slots:
         QFETCH(double, size);
         QFETCH(bool, bold);
         QFETCH(bool, italic);
-        // Words, punctuation that sticks to the word before it, other separators, tabs
-        // (whose width depends on where they stand), line breaks, letters with marks,
-        // Greek and Cyrillic, and a word wider than most lines.
+        // Blanks (most often), words, punctuation, other separators, tabs (whose width
+        // depends on where they stand), line breaks, letters with marks, Greek and
+        // Cyrillic, a gap, and a word wider than most lines.
         const QStringList pool = {
             QStringLiteral("the"), QStringLiteral("little"), QStringLiteral("red"), QStringLiteral("hen"),
             QStringLiteral("planted"), QStringLiteral("wheat"), QStringLiteral("a"), QStringLiteral("I"),
             QStringLiteral("M\u00e4rz"), QStringLiteral("e\u0301te\u0301"), QStringLiteral("\u03b3\u03ac\u03c4\u03bf\u03c2"),
             QStringLiteral("\u0441\u043e\u0431\u0430\u043a\u0430"), QStringLiteral("."), QStringLiteral(","),
             QStringLiteral("!"), QStringLiteral("\u201d"), QStringLiteral("("), QStringLiteral("\""),
-            QStringLiteral("\u2013"), QStringLiteral("\t"), QStringLiteral("\n"), QStringLiteral(" ________________ "),
+            QStringLiteral("\u2013"), QStringLiteral("\t"), QStringLiteral("\n"), QStringLiteral("________________"), QStringLiteral(" "), QStringLiteral(" "),
+            QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "), QStringLiteral(" "),
             QStringLiteral("Rumpelstilzchen").repeated(4), QStringLiteral("WWWWWWWW"), QStringLiteral("iiiiiiii"),
         };
         QRandomGenerator rng(20240517);

@@ -5,6 +5,12 @@
 // every page's words in digests.txt, and the full word list of a few pages as text, so
 // that a difference can be read.
 //
+// What a page draws besides its words is kept the same way: the answer lines, meaning
+// lines, ruling and cut lines, the cover-up strips, the border, the pictures and the
+// underlined words, as the renderer hands them to the drawing context. digests.txt
+// holds, for every page, a count of each kind (readable) and a digest of all of them
+// with their places, so a style that loses or gains any of them fails.
+//
 // Changes to the engine that must not move anything on the page (speed work, tidying)
 // are checked here. A change that moves text on purpose writes new pages with
 //     OBLENTA_WRITE_PAGES=1 bin/test_printing_pages
@@ -26,6 +32,8 @@
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace PrintingFixture;
 
@@ -212,10 +220,99 @@ QString Digest(const QString &page)
     return QString::fromLatin1(QCryptographicHash::hash(page.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-// One line of digests.txt: case, page (from 1), number of words, digest.
-QString DigestLine(const QString &name, int page, const QString &text)
+// What a page draws besides its words, one line per drawing, in the order drawn:
+// lines (answer lines, meaning lines, ruling, cut lines), filled rectangles (the
+// page's white ground and the cover-up strips), the border, pictures, and the pieces
+// of text drawn underlined. Places are in points, to a hundredth.
+struct PageShapes
 {
-    return QStringLiteral("%1\t%2\t%3\t%4").arg(name).arg(page).arg(text.count(QLatin1String("<word "))).arg(Digest(text));
+    QString list;    // the drawings, one per line
+    QString summary; // how many of each kind, e.g. "lines 12, strips 30, border 1"
+};
+
+QString Num(double v)
+{
+    return QString::number(std::round(v * 100.0) / 100.0, 'f', 2);
+}
+
+QList<PageShapes> ShapesByPage(const std::vector<PrintDrawCall> &calls, QSizeF page)
+{
+    struct Counts
+    {
+        int lines = 0, grounds = 0, strips = 0, borders = 0, pictures = 0, underlined = 0;
+    };
+    QList<PageShapes> pages;
+    QList<Counts> counts;
+    for (const PrintDrawCall &c : calls) {
+        if (c.kind == PrintDrawCall::NewPage)
+            continue;
+        while (pages.size() <= c.page) {
+            pages.append(PageShapes());
+            counts.append(Counts());
+        }
+        QString &out = pages[c.page].list;
+        Counts &n = counts[c.page];
+        const QString rect = QStringLiteral("%1 %2 %3 %4").arg(Num(c.rect.x()), Num(c.rect.y()), Num(c.rect.width()),
+                                                                 Num(c.rect.height()));
+        switch (c.kind) {
+        case PrintDrawCall::Line:
+            out += QStringLiteral("line %1 %2 %3 %4 pen %5\n")
+                       .arg(Num(c.p1.x()), Num(c.p1.y()), Num(c.p2.x()), Num(c.p2.y()), Num(c.penWidth));
+            ++n.lines;
+            break;
+        case PrintDrawCall::FillRect: {
+            const bool ground = c.rect.width() >= page.width() && c.rect.height() >= page.height();
+            out += QStringLiteral("%1 %2 %3\n").arg(ground ? QStringLiteral("ground") : QStringLiteral("strip"), rect,
+                                                   c.color.name());
+            ++(ground ? n.grounds : n.strips);
+            break;
+        }
+        case PrintDrawCall::RoundRect:
+            out += QStringLiteral("border %1 pen %2\n").arg(rect, Num(c.penWidth));
+            ++n.borders;
+            break;
+        case PrintDrawCall::Picture:
+            out += QStringLiteral("picture %1\n").arg(rect);
+            ++n.pictures;
+            break;
+        case PrintDrawCall::Text:
+        case PrintDrawCall::WrappedText:
+            if (c.underline && !c.text.trimmed().isEmpty()) {
+                out += QStringLiteral("underlined %1 %2 %3\n").arg(Num(c.p1.x()), Num(c.p1.y()), c.text);
+                ++n.underlined;
+            }
+            break;
+        case PrintDrawCall::NewPage:
+            break;
+        }
+    }
+    for (int p = 0; p < pages.size(); ++p) {
+        const Counts &n = counts[p];
+        QStringList parts;
+        const auto add = [&](int count, const char *what) {
+            if (count > 0)
+                parts << QStringLiteral("%1 %2").arg(QLatin1String(what)).arg(count);
+        };
+        add(n.grounds, "grounds");
+        add(n.lines, "lines");
+        add(n.strips, "strips");
+        add(n.borders, "border");
+        add(n.pictures, "pictures");
+        add(n.underlined, "underlined");
+        pages[p].summary = parts.isEmpty() ? QStringLiteral("nothing") : parts.join(QStringLiteral(", "));
+    }
+    return pages;
+}
+
+// One line of digests.txt: case, page (from 1), number of words, digest of the
+// words; what else the page draws, counted by kind, and the digest of those drawings.
+QString DigestLine(const QString &name, int page, const QString &text, const PageShapes &shapes)
+{
+    return QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+        .arg(name)
+        .arg(page)
+        .arg(text.count(QLatin1String("<word ")))
+        .arg(Digest(text), shapes.summary, Digest(shapes.list));
 }
 
 bool WriteFile(const QString &path, const QByteArray &bytes)
@@ -258,7 +355,8 @@ private slots:
     {
         if (!m_write)
             return;
-        QString out = QStringLiteral("# case\tpage\twords\tSHA-256 of the page's pdftotext -bbox lines\n");
+        QString out = QStringLiteral("# case\tpage\twords\tSHA-256 of the page's pdftotext -bbox lines"
+                                     "\tother drawings\tSHA-256 of those drawings\n");
         for (const PageCase &c : Cases())
             for (const QString &line : m_written.value(c.name))
                 out += line + QLatin1Char('\n');
@@ -306,6 +404,8 @@ private slots:
 
         const QString file = m_dir.filePath(QStringLiteral("sheet-%1.pdf").arg(index));
         Printing::PrintResult result;
+        std::vector<PrintDrawCall> calls;
+        QSizeF pageSize;
         {
             std::unique_ptr<QPagedPaintDevice> device;
             if (c.printer) {
@@ -321,17 +421,22 @@ private slots:
             device->setPageSize(QPageSize(c.a4 ? QPageSize::A4 : QPageSize::Letter));
             device->setPageMargins(QMarginsF(0, 0, 0, 0));
             PrintGraphics g(device.get());
+            pageSize = QSizeF(g.Width(), g.Height());
             Printing::StyleCode = c.style;
             Printing::BuildClozeForPrint(g, *passage);
+            g.SetRecorder(&calls);
             result = Printing::PrintCloze(g);
+            g.SetRecorder(nullptr);
         }
         QCOMPARE(result, Printing::PrintResult::Printed);
 
         const QStringList pages = BboxPages(file);
         QVERIFY(!pages.isEmpty());
+        const QList<PageShapes> shapes = ShapesByPage(calls, pageSize);
+        QCOMPARE(shapes.size(), pages.size());
         QStringList lines;
         for (int p = 0; p < pages.size(); ++p)
-            lines << DigestLine(c.name, p + 1, pages[p]);
+            lines << DigestLine(c.name, p + 1, pages[p], shapes[p]);
 
         if (m_write) {
             m_written[c.name] = lines;
@@ -360,12 +465,20 @@ private slots:
             // Keep what was printed, for a look at the difference.
             const QString saved = QDir::temp().filePath(QStringLiteral("oblenta-pages-%1-page-%2.txt").arg(index).arg(p + 1));
             WriteFile(saved, pages.value(p).toUtf8());
-            QFAIL(qPrintable(QStringLiteral("page %1 differs (%2 pages kept, %3 printed)\n  kept:    %4\n  printed: %5\n"
-                                            "  the printed page's words: %6")
+            const QString savedShapes =
+                QDir::temp().filePath(QStringLiteral("oblenta-pages-%1-page-%2-drawings.txt").arg(index).arg(p + 1));
+            WriteFile(savedShapes, shapes.value(p).list.toUtf8());
+            const QString keptWords = expected.value(p).section(QLatin1Char('\t'), 2, 3);
+            const QString printedWords = lines.value(p).section(QLatin1Char('\t'), 2, 3);
+            const QString what = keptWords == printedWords ? QStringLiteral("its drawings besides the words differ")
+                                                          : QStringLiteral("its words differ");
+            QFAIL(qPrintable(QStringLiteral("page %1 differs: %2 (%3 pages kept, %4 printed)\n  kept:    %5\n"
+                                            "  printed: %6\n  the printed page's words: %7\n  its other drawings: %8")
                                  .arg(p + 1)
+                                 .arg(what)
                                  .arg(expected.size())
                                  .arg(lines.size())
-                                 .arg(expected.value(p), lines.value(p), saved)));
+                                 .arg(expected.value(p), lines.value(p), saved, savedShapes)));
         }
     }
 };

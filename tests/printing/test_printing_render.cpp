@@ -197,19 +197,23 @@ private slots:
         QCOMPARE(a->p1.x(), 40.0);
         QVERIFY(a->p1.y() > the->p1.y());
         QCOMPARE(ran->p1.y(), a->p1.y());
-        // The full stop is drawn right after "mat", ahead of its blank.
+        // The full stop is drawn right where "mat" ends, glued to it as typed.
         const PrintDrawCall *mat = FindText(calls, QStringLiteral("mat"));
         const PrintDrawCall *stop = FindText(calls, QStringLiteral("."));
         QVERIFY(mat && stop);
-        QCOMPARE(stop->p1.x(), double(qRound64(mat->p1.x() + Width(*mat))));
+        QCOMPARE(stop->p1.x(), mat->p1.x() + Width(*mat));
         // The gap marker of the Solution sheet and its word-list entry.
         QVERIFY(FindText(calls, QStringLiteral("{1}________________")));
         QVERIFY(FindText(calls, QStringLiteral("{1}cat")));
     }
 
-    void drawLineQuotesAndPunctuation()
+    // A line shows the passage's tokens as typed: the tokens between two blanks follow
+    // one another exactly, and each run after a blank starts on a whole point where
+    // the blank ends (rounded to the nearest point).
+    void drawLineKeepsThePassagesSpacing()
     {
-        Printing::BodyTextWords = {QString(), "He", "said", "\"", "Hi", "\"", "and", "\"", "Bye", ".", "\"", "he", "said"};
+        Printing::BodyTextWords = {QString(), "He", " ", "said", " ", "\"", "Hi", "\"", " ", "and", " ", "\"", "Bye", ".",
+                                   "\"", " ", "he", " ", "said"};
         PrintGraphics g(kLetter);
         Calls calls;
         g.SetRecorder(&calls);
@@ -217,22 +221,27 @@ private slots:
         Printing::SetTextFormat(g, 2);
         int64_t index = 1;
         Printing::DrawLine(g, 40, 100, 532, index);
-        QCOMPARE(index, int64_t(13));
+        QCOMPARE(index, int64_t(19));
         QStringList pieces;
         for (const auto &c : calls)
             pieces << c.text;
-        const QStringList expected = {"He", " ", "said", " ", " ", "\"", "Hi", "\"", " ", "and", " ", " ", "\"",
-                                      "Bye", ".", " ", "\"", "he", " ", "said", " "};
+        const QStringList expected = {"He", " ", "said", " ", "\"", "Hi", "\"", " ", "and", " ", "\"", "Bye", ".", "\"",
+                                      " ", "he", " ", "said"};
         QCOMPARE(pieces, expected);
-        // Each piece starts where the one before ended, rounded to a whole point.
-        for (size_t i = 1; i < calls.size(); ++i)
-            QCOMPARE(calls[i].p1.x(), double(qRound64(calls[i - 1].p1.x() + Width(calls[i - 1]))));
+        QCOMPARE(calls[0].p1.x(), 40.0);
+        for (size_t i = 1; i < calls.size(); ++i) {
+            const double end = calls[i - 1].p1.x() + Width(calls[i - 1]);
+            if (calls[i - 1].text == QStringLiteral(" "))
+                QCOMPARE(calls[i].p1.x(), double(qRound64(end)));
+            else
+                QCOMPARE(calls[i].p1.x(), end);
+        }
         QVERIFY(!g.Underline);
     }
 
     void drawLineUnderlineAndWrapping()
     {
-        Printing::BodyTextWords = {QString(), "<U>word", ",", "next", "(", "x", "\n", "after"};
+        Printing::BodyTextWords = {QString(), "<U>word", ",", " ", "next", " ", "(", "x", "\n", "after"};
         PrintGraphics g(kLetter);
         Calls calls;
         g.SetRecorder(&calls);
@@ -240,28 +249,42 @@ private slots:
         Printing::SetTextFormat(g, 2);
         int64_t index = 1;
         Printing::DrawLine(g, 40, 100, 532, index);
-        QCOMPARE(index, int64_t(7)); // the line ends after the line feed
+        QCOMPARE(index, int64_t(9)); // the line ends after the line feed
         QCOMPARE(calls[0].text, QStringLiteral("word"));
         QVERIFY(calls[0].underline);
         QCOMPARE(calls[1].text, QStringLiteral(","));
         QVERIFY(!calls[1].underline);
-        // An opening bracket gets no blank: "x" follows it directly.
+        QCOMPARE(calls[1].p1.x(), calls[0].p1.x() + Width(calls[0]));
+        // No blank after the opening bracket: "x" follows it directly.
         const PrintDrawCall *br = FindText(calls, QStringLiteral("("));
         const PrintDrawCall *x = FindText(calls, QStringLiteral("x"));
-        QCOMPARE(x->p1.x(), double(qRound64(br->p1.x() + Width(*br))));
+        QCOMPARE(x->p1.x(), br->p1.x() + Width(*br));
 
-        // A narrow line ends before the token that does not fit.
+        // A line wraps at a blank: "word," fits (measured with its mark), "next" does not.
         calls.clear();
         index = 1;
-        const int64_t wordWidth = qint64(g.TextWidth(QStringLiteral("<U>word")));
-        Printing::DrawLine(g, 40, 100, wordWidth + 1, index);
-        QCOMPARE(index, int64_t(3));
+        const int64_t runWidth = qint64(std::ceil(g.TextWidth(QStringLiteral("<U>word")) + g.TextWidth(QStringLiteral(","))));
+        Printing::DrawLine(g, 40, 100, runWidth + 1, index);
+        QCOMPARE(index, int64_t(4));
+        QCOMPARE(calls.size(), size_t(2));
+        // A run too long for a whole line breaks where the line is full.
+        calls.clear();
+        index = 1;
+        Printing::DrawLine(g, 40, 100, runWidth - 1, index);
+        QCOMPARE(index, int64_t(2));
+        QCOMPARE(calls.size(), size_t(1));
+        // The next line starts with the rest of the run, and holds the rest of the line.
+        calls.clear();
+        Printing::DrawLine(g, 40, 100, runWidth - 1, index);
+        QCOMPARE(index, int64_t(9));
+        QCOMPARE(calls[0].text, QStringLiteral(","));
+        QCOMPARE(calls[0].p1.x(), 40.0);
     }
 
     void wideTokenTakesItsOwnLine()
     {
-        Printing::BodyTextWords = {QString(), "Pneumonoultramicroscopicsilicovolcanoconiosis", "is", "long", "\"",
-                                   "Pneumonoultramicroscopicsilicovolcanoconiosis", "\""};
+        Printing::BodyTextWords = {QString(), "Pneumonoultramicroscopicsilicovolcanoconiosis", " ", "is", " ", "long", " ",
+                                   "\"", "Pneumonoultramicroscopicsilicovolcanoconiosis", "\""};
         PrintGraphics g(kLetter);
         Calls calls;
         g.SetRecorder(&calls);
@@ -270,23 +293,22 @@ private slots:
         int64_t index = 1;
         Printing::DrawLine(g, 40, 100, 50, index);
         QCOMPARE(index, int64_t(2));
-        index = 2;
         Printing::DrawLine(g, 40, 100, 50, index);
-        QVERIFY(index > 2);
-        // An opening quote that cannot join its word even on an empty line moves on.
-        index = 4;
+        QCOMPARE(index, int64_t(7)); // "is long", then the line wraps
+        // An opening quote that cannot stay with its word even on an empty line moves on.
         Printing::DrawLine(g, 40, 100, 50, index);
-        QVERIFY(index > 4);
-        // CreateLine makes progress too, and keeps the token it cannot fit for the next line.
+        QCOMPARE(index, int64_t(8));
+        Printing::DrawLine(g, 40, 100, 50, index);
+        QCOMPARE(index, int64_t(9));
+        // CreateLine makes progress too, and keeps what it cannot fit for the next line.
         QString line;
         index = 1;
         Printing::CreateLine(g, 50, index, line);
         QCOMPARE(index, int64_t(2));
-        QCOMPARE(line, QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis "));
-        index = 2;
-        Printing::CreateLine(g, qint64(g.TextWidth(QStringLiteral("is long "))) - 1, index, line);
-        QCOMPARE(index, int64_t(3));
-        QCOMPARE(line, QStringLiteral("is "));
+        QCOMPARE(line, QStringLiteral("Pneumonoultramicroscopicsilicovolcanoconiosis"));
+        Printing::CreateLine(g, qint64(g.TextWidth(QStringLiteral("is long"))) - 1, index, line);
+        QCOMPARE(index, int64_t(4));
+        QCOMPARE(line, QStringLiteral("is"));
         // A whole worksheet with a token wider than the line ends.
         auto p = Passage(QString(20, QLatin1Char('W')) + QStringLiteral(" tiny ") + QString(80, QLatin1Char('M')));
         Globals::TextSize[2] = 48;
@@ -301,23 +323,36 @@ private slots:
         const Calls calls = Record(*p, 3, kLetter, nullptr, &pages);
         QVERIFY(pages >= 2);
         for (int page = 0; page < pages; ++page) {
-            // Body lines on the page: distinct baselines of body text.
+            // Body lines on the page: distinct baselines of body text (an empty line of
+            // the passage draws no text, but gets its strip).
             QSet<double> baselines;
+            double first = 1e9;
             for (const auto &c : Of(calls, PrintDrawCall::Text, page))
-                if (c.size == 12.0 && c.p1.y() > 70 && !c.text.startsWith(QStringLiteral("Author")))
+                if (c.size == 12.0 && c.p1.y() > 70 && !c.text.startsWith(QStringLiteral("Author"))) {
                     baselines.insert(c.p1.y());
+                    first = std::min(first, c.p1.y());
+                }
             QList<PrintDrawCall> strips;
+            QSet<double> covered;
             for (const auto &c : Of(calls, PrintDrawCall::FillRect, page))
-                if (c.rect.width() < 612)
+                if (c.rect.width() < 612) {
                     strips << c;
-            QCOMPARE(strips.size(), baselines.size() - (page == 0 ? 1 : 0));
+                    // Lines are drawn on the whole part of the baseline.
+                    covered.insert(std::trunc(c.rect.top() + 0.25 * c.rect.height() + 1e-9));
+                }
+            QVERIFY(strips.size() >= baselines.size() - (page == 0 ? 1 : 0));
+            for (double b : baselines)
+                QVERIFY2(covered.contains(b) == !(page == 0 && b == first),
+                         qPrintable(QStringLiteral("page %1 line at %2").arg(page).arg(b)));
+            const double step = Printing::LineHeight * Printing::LineSpacing;
+            for (double b : covered)
+                first = std::min(first, b);
             for (const auto &s : strips) {
                 QCOMPARE(s.color, QColor(Qt::white));
-                bool onBaseline = false;
-                for (double b : baselines)
-                    // Lines are drawn on the whole part of the baseline.
-                    onBaseline = onBaseline || b == std::trunc(s.rect.top() + 0.25 * s.rect.height() + 1e-9);
-                QVERIFY2(onBaseline, qPrintable(QStringLiteral("page %1 strip at %2").arg(page).arg(s.rect.top())));
+                // On a line: a whole number of line steps from the first line.
+                const double lines = (s.rect.top() + 0.25 * s.rect.height() - first) / step;
+                QVERIFY2(qAbs(lines - std::round(lines)) < 0.05,
+                         qPrintable(QStringLiteral("page %1 strip at %2").arg(page).arg(s.rect.top())));
             }
         }
     }
@@ -466,7 +501,7 @@ private slots:
         QVERIFY(pages < 200);
     }
 
-    // The blank between two words keeps its width: piece ends are rounded to the
+    // The blank between two words keeps its width: a blank's end is rounded to the
     // nearest point, not cut down, so on A4 (body font 11.7 points, blank 2.9) words
     // do not run together.
     void wordSpacingKeepsTheBlank_data()
@@ -483,7 +518,7 @@ private slots:
             "Once upon a time three bears lived in a little house in the woods with porridge bowls chairs and beds")
                                       .split(QLatin1Char(' '));
         for (const QString &w : words)
-            Printing::BodyTextWords << w;
+            Printing::BodyTextWords << w << QStringLiteral(" ");
         PrintGraphics g(QSizeF(width, 842));
         Calls calls;
         g.SetRecorder(&calls);
@@ -504,8 +539,8 @@ private slots:
             total += gap;
         }
         QVERIFY(qAbs(total / (pieces.size() - 1) - blank) < 0.5);
-        for (const auto &c : calls)
-            QCOMPARE(c.p1.x(), double(qint64(c.p1.x()))); // whole-number positions
+        for (const auto &c : pieces)
+            QCOMPARE(c.p1.x(), double(qint64(c.p1.x()))); // every word starts on a whole point
     }
 
     // A secondary title wider than the line starts at the margin, not left of it.
@@ -608,7 +643,7 @@ private slots:
         Printing::LeftImage = left ? img : QImage();
         Printing::RightImage = right ? img : QImage();
         Printing::DrawLayoutCode = layout;
-        auto p = LongPassage(2);
+        auto p = LongPassage(3);
         const Calls calls = Record(*p, 3);
         const auto pics = Of(calls, PrintDrawCall::Picture);
         QCOMPARE(pics.size(), pictures);

@@ -1,0 +1,454 @@
+// Printed text reads as the passage reads. A table of passages (times, prices,
+// addresses, abbreviations, dialogue in several kinds of quotes, a tab-indented poem)
+// is printed to PDF in every style that keeps the passage's order, and what poppler's
+// pdftotext reads back from the body must be the passage: the same words with a
+// blank exactly where the passage has one. Jumble compares its words in any order;
+// Punctuation and Nonsense Words, which take tokens out or put them in, are held to
+// their own rules. Then the lines themselves: a line end takes no room, so a line
+// that fills the width right before it never leaves an empty line behind; and the
+// page header looks the same on every page.
+
+#include "PrintingFixture.h"
+
+#include <QHash>
+#include <QPageSize>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+using namespace PrintingFixture;
+using Calls = std::vector<PrintDrawCall>;
+
+namespace {
+
+const QString kUnderscores = QStringLiteral("________________");
+const QString kBegin = QStringLiteral("BEGINBODY");
+const QString kEnd = QStringLiteral("ENDBODY");
+
+struct Sample
+{
+    const char *name;
+    QString text;
+    QStringList gaps;
+};
+
+// The passages, each with some of its words made gaps (next to brackets, quotes and
+// full stops, inside addresses and numbers).
+QList<Sample> Samples()
+{
+    const QChar nb(0x00A0);
+    return {
+        {"times and decimals",
+         QStringLiteral("The train left at 10:30 and arrived at 12:45. It cost 3.50 euros, or 2.5% less than 4,000.75 pounds."),
+         {QStringLiteral("30"), QStringLiteral("arrived")}},
+        {"prices in brackets",
+         QStringLiteral("It cost 3.50 euros (about $4.10). The program is free (gratis). Everything (all of it) costs nothing."),
+         {QStringLiteral("about"), QStringLiteral("gratis")}},
+        {"web and mail addresses",
+         QStringLiteral("See www.example.org/help for details, or https://www.debian.org/intro/about and write to "
+                        "help-desk@example.org today."),
+         {QStringLiteral("details"), QStringLiteral("example")}},
+        {"abbreviations",
+         QStringLiteral("See e.g. the timetable, i.e. the times. Mr. Smith met Dr. Jones at 9 a.m. on Jan. 5, 2024."),
+         {QStringLiteral("timetable"), QStringLiteral("Smith")}},
+        {"straight quotes",
+         QStringLiteral("\"Hurry up,\" said Anna. \"We're late!\" Tom answered: \"I know.\" Then they ran. 'Fine,' she said."),
+         {QStringLiteral("Hurry"), QStringLiteral("know")}},
+        {"curly quotes",
+         QStringLiteral("\u201cHurry up,\u201d said Anna. \u201cWe\u2019re late!\u201d Tom answered: \u2018I know.\u2019 Then they ran."),
+         {QStringLiteral("Hurry"), QStringLiteral("know")}},
+        {"German quotes",
+         QStringLiteral("\u201eBeeil dich!\u201c, rief Anna. \u201eWir sind sp\u00e4t.\u201c Tom antwortete: \u201eIch wei\u00df.\u201c Dann liefen sie."),
+         {QStringLiteral("Beeil"), QStringLiteral("Dann")}},
+        {"French quotes with no-break spaces",
+         QStringLiteral("\u00ab") + nb + QStringLiteral("D\u00e9p\u00eache-toi") + nb + QStringLiteral("\u00bb, dit Anna. \u00ab") + nb
+             + QStringLiteral("Nous sommes en retard") + nb + QStringLiteral("!") + nb + QStringLiteral("\u00bb Tom r\u00e9pondit") + nb
+             + QStringLiteral(": \u00ab") + nb + QStringLiteral("Je sais.") + nb + QStringLiteral("\u00bb Puis ils coururent (vite)."),
+         {QStringLiteral("Anna"), QStringLiteral("coururent")}},
+        {"Spanish marks",
+         QStringLiteral("\u00a1Hola, Ana! \u00bfC\u00f3mo est\u00e1s? Dijo: \u00abAs\u00ed habl\u00f3 Zaratustra\u00bb. Y luego: \"Zaratustra\"."),
+         {QStringLiteral("Ana"), QStringLiteral("Zaratustra")}},
+        {"tab-indented poem",
+         QStringLiteral("\tRoses are red,\n\tViolets are blue.\n\t\tSugar is sweet,\nAnd so\tare you."),
+         {QStringLiteral("red"), QStringLiteral("Sugar")}},
+    };
+}
+
+// The styles that print the passage's tokens in their order, a gap in place of its word.
+const QList<int> kInOrder = {0, 1, 2, 3, 4, 5, 7, 9, 11, 12};
+
+bool HaveTool(const QString &tool)
+{
+    QProcess p;
+    p.start(tool, {QStringLiteral("-v")});
+    return p.waitForFinished(5000) && p.exitStatus() == QProcess::NormalExit;
+}
+
+// Blanks, tabs and line ends run together as one blank; nothing at either end.
+// pdftotext reads a no-break space back as a blank; it glues all the same, since the
+// passage's word holds it.
+QString Collapse(const QString &text)
+{
+    static const QRegularExpression space(QStringLiteral("[ \\t\\r\\n\\f]+"));
+    QString t = text;
+    t.replace(QChar(0x00A0), QLatin1Char(' '));
+    return t.replace(space, QStringLiteral(" ")).trimmed();
+}
+
+// Prints the passage in the style to a PDF and returns the body as pdftotext reads it
+// below the page header: the lines between the instructions and the secondary title
+// (or the page's end).
+QString PrintedBody(const ClozeDataClass &passage, int style, QString *error)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sheet.pdf"));
+    {
+        QPdfWriter pdf(file);
+        pdf.setPageSize(QPageSize(QPageSize::Letter));
+        pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+        PrintGraphics g(&pdf);
+        Printing::StyleCode = style;
+        Printing::BuildClozeForPrint(g, passage);
+        if (Printing::PrintCloze(g) != Printing::PrintResult::Printed)
+            *error = QStringLiteral("not printed");
+    }
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-x"),
+                                          QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("30"),
+                                          QStringLiteral("-W"), QStringLiteral("612"), QStringLiteral("-H"),
+                                          QStringLiteral("762"), file, QStringLiteral("-")});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        *error = QStringLiteral("pdftotext failed");
+        return QString();
+    }
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
+    const qsizetype begin = lines.indexOf(kBegin);
+    if (begin < 0) {
+        *error = QStringLiteral("no body found in:\n") + lines.join(QLatin1Char('\n'));
+        return QString();
+    }
+    QStringList body;
+    for (qsizetype i = begin + 1; i < lines.size() && lines[i].trimmed() != kEnd; ++i)
+        body << lines[i];
+    return body.join(QLatin1Char('\n'));
+}
+
+// What the style prints for each token of the passage, in order: the token itself,
+// or for a gap its gap form (the plain gap underscores of the default gap format).
+QString ExpectedText(const ClozeDataClass &p, int style)
+{
+    QHash<int64_t, int> gapNumber; // token index -> running number of its gap
+    int k = 0;
+    for (qsizetype j = 1; j < p.WordStatus.size(); ++j)
+        if (p.WordStatus[j])
+            gapNumber.insert(p.WordPositions[j], ++k);
+    QString out;
+    for (qsizetype i = 1; i < p.Words.size(); ++i) {
+        QString t = Globals::TabsAsBlanks(p.Words[i]);
+        const int n = gapNumber.value(i, 0);
+        if (style == 11) {
+            t = Globals::TabsAsBlanks(Globals::ReadabilityClozeData->EditedWords[i]);
+        } else if (n > 0) {
+            switch (style) {
+            case 0:
+            case 1:
+            case 2:
+                t = kUnderscores;
+                break;
+            case 4:
+                t = Printing::LastTextWords[n]; // the scrambled words, in passage order
+                break;
+            case 12:
+                t = QStringLiteral("{%1}").arg(n) + kUnderscores;
+                break;
+            default:
+                break; // the word itself, underlined or not
+            }
+        }
+        out += t;
+    }
+    return out;
+}
+
+} // namespace
+
+class TestPrintingSpacing : public QObject
+{
+    Q_OBJECT
+
+    bool m_havePdftotext = false;
+
+    std::shared_ptr<ClozeDataClass> SamplePassage(int row)
+    {
+        const Sample s = Samples().at(row);
+        return Passage(s.text, s.gaps);
+    }
+
+private slots:
+    void initTestCase() { m_havePdftotext = HaveTool(QStringLiteral("pdftotext")); }
+
+    void init()
+    {
+        ResetFormats();
+        Globals::PrintData->TitleText.clear();
+        Globals::PrintData->AuthorText.clear();
+        Globals::PrintData->InstructionText = kBegin;
+        Globals::PrintData->SecTitleText = kEnd;
+        Printing::NthWord = 5;
+    }
+
+    // Every passage in every style that keeps the passage's order prints as the
+    // passage reads, its gaps in place of their words.
+    void printsAsTyped_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("style");
+        const QList<Sample> samples = Samples();
+        for (int r = 0; r < samples.size(); ++r)
+            for (int s : kInOrder)
+                QTest::newRow(qPrintable(QStringLiteral("%1, style %2").arg(QLatin1String(samples[r].name)).arg(s)))
+                    << r << s;
+    }
+    void printsAsTyped()
+    {
+        QFETCH(int, row);
+        QFETCH(int, style);
+        if (!m_havePdftotext)
+            QSKIP("poppler-utils (pdftotext) is not installed");
+        const auto p = SamplePassage(row);
+        QString error;
+        const QString printed = PrintedBody(*p, style, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(Collapse(printed), Collapse(ExpectedText(*p, style)));
+    }
+
+    // Jumble shuffles whole lines: the printed words are the passage's words, glued
+    // and parted as the passage has them, in any order.
+    void jumbleKeepsTheWords_data()
+    {
+        QTest::addColumn<int>("row");
+        const QList<Sample> samples = Samples();
+        for (int r = 0; r < samples.size(); ++r)
+            QTest::newRow(samples[r].name) << r;
+    }
+    void jumbleKeepsTheWords()
+    {
+        QFETCH(int, row);
+        if (!m_havePdftotext)
+            QSKIP("poppler-utils (pdftotext) is not installed");
+        const auto p = SamplePassage(row);
+        // Narrow lines, so that every passage is cut into several.
+        Globals::TextSize[2] = 30;
+        QString error;
+        const QString printed = PrintedBody(*p, 6, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList got = Collapse(printed).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QStringList want = Collapse(ExpectedText(*p, 6)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QVERIFY(Printing::RandomLines.size() >= 3); // two lines or more, and the marker
+        got.sort();
+        want.sort();
+        QCOMPARE(got, want);
+    }
+
+    // Punctuation leaves the words alone, one blank between two words on a line:
+    // words that punctuation kept apart are not glued, and no word is split.
+    void punctuationPartsTheWords_data() { jumbleKeepsTheWords_data(); }
+    void punctuationPartsTheWords()
+    {
+        QFETCH(int, row);
+        if (!m_havePdftotext)
+            QSKIP("poppler-utils (pdftotext) is not installed");
+        const auto p = SamplePassage(row);
+        QString error;
+        const QString printed = PrintedBody(*p, 8, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QStringList words;
+        for (qsizetype i = 1; i < p->Words.size(); ++i)
+            if (Globals::IsWord(p->Words[i]))
+                words << Globals::TabsAsBlanks(p->Words[i]);
+        QCOMPARE(Collapse(printed), Collapse(words.join(QLatin1Char(' '))));
+    }
+
+    // Nonsense Words puts a passage token in now and then: the passage's own tokens
+    // stay in order, and no inserted word is glued to a word beside it.
+    void nonsenseWordsStandApart()
+    {
+        const QList<Sample> samples = Samples();
+        int inserted = 0;
+        for (int r = 0; r < samples.size(); ++r) {
+            const auto p = SamplePassage(r);
+            for (quint64 seed = 1; seed <= 40; ++seed) {
+                Printing::SetRandomSeed(seed);
+                Printing::StyleCode = 10;
+                PrintGraphics g(QSizeF(612, 792));
+                Printing::BuildClozeForPrint(g, *p);
+                const QStringList body = Tokens(Printing::BodyTextWords);
+                const QString what = QStringLiteral("%1, seed %2: [%3]").arg(QLatin1String(samples[r].name)).arg(seed)
+                                         .arg(body.join(QLatin1Char('|')));
+                qsizetype j = 1;
+                QString previous;
+                for (const QString &t : body) {
+                    while (j < p->Words.size() && Globals::TabsAsBlanks(p->Words[j]) == QStringLiteral(" "))
+                        ++j;
+                    if (t == QStringLiteral(" ")) {
+                        previous = t;
+                        continue;
+                    }
+                    if (j < p->Words.size() && t == p->Words[j])
+                        ++j;
+                    else
+                        ++inserted;
+                    QVERIFY2(!(Globals::IsWord(previous) && !Printing::IsLineBreak(previous) && Globals::IsWord(t)
+                               && !Printing::IsLineBreak(t) && !previous.isEmpty()),
+                             qPrintable(QStringLiteral("two words glued: ") + what));
+                    previous = t;
+                }
+                QVERIFY2(j == p->Words.size(), qPrintable(what));
+            }
+        }
+        QVERIFY(inserted > 50);
+    }
+
+    // A line end takes no room: a line that fills the width right before it ends
+    // there, and the next line starts with the token after the line end.
+    void lineEndAfterAFullLine()
+    {
+        Printing::BodyTextWords = {QString(), "The", " ", "train", " ", "left", ".", "\n", "Then", " ", "it", "\n", "rained"};
+        PrintGraphics g(QSizeF(612, 792));
+        Calls calls;
+        g.SetRecorder(&calls);
+        Printing::CalcDrawRatio(&g);
+        Printing::SetTextFormat(g, 2);
+        // Where the first line ends when it has room to spare.
+        int64_t index = 1;
+        Printing::DrawLine(g, 40, 100, 1000, index);
+        QCOMPARE(index, int64_t(8));
+        double end = 0;
+        for (const auto &c : calls)
+            if (!c.text.trimmed().isEmpty())
+                end = std::max(end, c.p1.x() + g.TextWidth(c.text));
+        const int64_t full = int64_t(std::ceil(end)) - 40;
+        // Exactly that wide: the line still ends after its line end.
+        calls.clear();
+        index = 1;
+        Printing::DrawLine(g, 40, 100, full, index);
+        QCOMPARE(index, int64_t(8));
+        for (const auto &c : calls)
+            QVERIFY2(c.p1.x() + g.TextWidth(c.text) <= 40 + full + 1e-6 || c.text.trimmed().isEmpty(), qPrintable(c.text));
+        // The Jumble line builder the same.
+        QString line;
+        index = 1;
+        Printing::CreateLine(g, int64_t(std::trunc(g.TextWidth(QStringLiteral("The train left.")))), index, line);
+        QCOMPARE(index, int64_t(8));
+        QCOMPARE(line, QStringLiteral("The train left."));
+    }
+
+    // Whole pages: lines of the passage that fill the body's width to within a blank,
+    // each ending with a line end. Every body line follows the one before it by one
+    // line step: no line of a paragraph is left empty.
+    void noEmptyLineInAParagraph()
+    {
+        const QStringList pool = QStringLiteral("a an the hen cat farm wheat golden little planted herself everyone "
+                                                "wanted bread, sun. yard! I: M W ii")
+                                     .split(QLatin1Char(' '));
+        PrintGraphics measure(QSizeF(612, 792));
+        Printing::CalcDrawRatio(&measure);
+        Printing::SetTextFormat(measure, 2);
+        const double usable = 612 - 2 * 40;
+        QRandomGenerator rng(7);
+        QString text;
+        int lines = 0;
+        while (lines < 30) {
+            QString line;
+            while (measure.TextWidth(line) < usable - 3.0)
+                line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + pool[qsizetype(rng.bounded(int(pool.size())))];
+            if (measure.TextWidth(line) > usable - 0.5)
+                continue;
+            text += line + QLatin1Char('\n');
+            ++lines;
+        }
+        const auto p = Passage(text);
+        for (int style : {1, 3, 12}) {
+            Calls calls;
+            PrintGraphics g(QSizeF(612, 792));
+            g.SetRecorder(&calls);
+            Printing::StyleCode = style;
+            Printing::BuildClozeForPrint(g, *p);
+            QCOMPARE(Printing::PrintCloze(g), Printing::PrintResult::Printed);
+            QMap<int, QList<double>> baselines; // page -> body baselines, in order
+            for (const auto &c : calls)
+                if (c.kind == PrintDrawCall::Text && c.size == 12.0 && c.p1.y() > 60 && !c.text.trimmed().isEmpty()
+                    && (baselines[c.page].isEmpty() || baselines[c.page].last() != c.p1.y()))
+                    baselines[c.page] << c.p1.y();
+            const double step = Printing::LineHeight * Printing::LineSpacing;
+            int printed = 0;
+            for (const QList<double> &ys : baselines) {
+                printed += int(ys.size());
+                for (int i = 1; i < ys.size(); ++i)
+                    QVERIFY2(ys[i] - ys[i - 1] < step + 1.0,
+                             qPrintable(QStringLiteral("style %1: an empty line between %2 and %3")
+                                            .arg(style)
+                                            .arg(ys[i - 1])
+                                            .arg(ys[i])));
+            }
+            QVERIFY(printed >= 30);
+        }
+    }
+
+    // The page header is drawn the same on every page, as on the first, whatever the
+    // page before it drew last (here a bold, italic secondary title ending a page).
+    void headerSameOnEveryPage()
+    {
+        Globals::TextBold = {true, false, false};
+        Globals::TextItalic = {true, false, false};
+        Globals::PrintData->SecTitleText = QStringLiteral("Word List");
+        int checked = 0, listFirst = 0;
+        for (int lines = 40; lines <= 100; ++lines) {
+            QString text;
+            for (int l = 0; l < lines; ++l)
+                text += QStringLiteral("line %1 of the passage\n").arg(l);
+            const auto p = Passage(text, {QStringLiteral("passage")});
+            Calls calls;
+            PrintGraphics g(QSizeF(612, 792));
+            g.SetRecorder(&calls);
+            Printing::StyleCode = 1;
+            Printing::BuildClozeForPrint(g, *p);
+            QCOMPARE(Printing::PrintCloze(g), Printing::PrintResult::Printed);
+            QList<PrintDrawCall> headers;
+            for (const auto &c : calls)
+                if (c.kind == PrintDrawCall::Text && (c.text == QStringLiteral("Name:") || c.text == QStringLiteral("Worksheet 2")))
+                    headers << c;
+            QVERIFY(headers.size() >= 4);
+            // Pages whose first text under the header is the secondary title.
+            for (int page = 1; page <= headers.last().page; ++page) {
+                for (const auto &c : calls) {
+                    if (c.page == page && (c.kind == PrintDrawCall::Text || c.kind == PrintDrawCall::WrappedText)
+                        && c.p1.y() > 30 && !c.text.trimmed().isEmpty()) {
+                        listFirst += c.text == QStringLiteral("Word List") ? 1 : 0;
+                        break;
+                    }
+                }
+            }
+            for (const auto &h : headers) {
+                const QString what = QStringLiteral("%1 lines, page %2: %3").arg(lines).arg(h.page + 1).arg(h.text);
+                QVERIFY2(h.bold == headers.first().bold && h.italic == headers.first().italic
+                             && h.underline == headers.first().underline && h.size == 14.0
+                             && h.font == Globals::TextFont[2],
+                         qPrintable(what));
+                QVERIFY2(!h.bold && !h.italic, qPrintable(what));
+            }
+            checked += int(headers.size());
+        }
+        QVERIFY(checked > 100);
+        QVERIFY(listFirst > 0);
+    }
+};
+
+QTEST_MAIN(TestPrintingSpacing)
+#include "test_printing_spacing.moc"
