@@ -17,6 +17,10 @@ bool IsBlank(QChar c)
 // judged from the few characters around it: a cluster is never that long.
 qsizetype GraphemeCut(const QString &text, qsizetype start, qsizetype cut)
 {
+    // Between two characters below the combining accents (U+0300) there is always a
+    // boundary; most cuts fall there and need no judging.
+    if (text.at(cut).unicode() < 0x300 && text.at(cut - 1).unicode() < 0x300)
+        return cut;
     constexpr qsizetype kAround = 32;
     const qsizetype from = std::max(start, cut - kAround);
     const qsizetype to = std::min(text.size(), cut + kAround);
