@@ -3,6 +3,7 @@
 #include <QPalette>
 #include <QScrollBar>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 
 namespace {
 
