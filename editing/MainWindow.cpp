@@ -17,6 +17,7 @@
 #include "editing/CustomLists.h"
 #include "editing/DeferredDrop.h"
 #include "editing/MainWindowLinks.h"
+#include "editing/ClozePassageView.h"
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
 #include "editing/PlayerOptionsWindow.h"
@@ -192,21 +193,8 @@ void MainWindow::CreateControls()
 
     FileNameEditField = makeLabel("FileNameEditField", QStringLiteral("Untitled"), Qt::AlignLeft, 12);
 
-    ClozePassageEditField = new QPlainTextEdit(m_content);
+    ClozePassageEditField = new ClozePassageView(m_content);
     ClozePassageEditField->setObjectName(QStringLiteral("ClozePassageEditField"));
-    ClozePassageEditField->setReadOnly(true);
-    ClozePassageEditField->setUndoRedoEnabled(false);
-    ClozePassageEditField->setTabChangesFocus(true);
-    ClozePassageEditField->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ClozePassageEditField->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ClozePassageEditField->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    ClozePassageEditField->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    {
-        QPalette palette = ClozePassageEditField->palette();
-        palette.setColor(QPalette::Base, Qt::white);
-        palette.setColor(QPalette::Text, Qt::black);
-        ClozePassageEditField->setPalette(palette);
-    }
     ClozePassageEditField->installEventFilter(this);
     connect(ClozePassageEditField, &QPlainTextEdit::selectionChanged, this,
             &MainWindow::ClozePassageEditField_SelChange);
@@ -495,9 +483,7 @@ void MainWindow::DisplayCloze()
         for (int64_t i = 1; i <= n; ++i)
             text += passage->EditedWords.at(i);
     }
-    // One replacement of the whole text; it leaves the view at its first line.
-    ClozePassageEditField->setPlainText(text);
-    ClozePassageEditField->verticalScrollBar()->setValue(0);
+    ClozePassageEditField->ShowPassage(text);
 }
 
 void MainWindow::DisplayStatus()

@@ -1,5 +1,8 @@
 #pragma once
 
+// The passage view's full type: other windows set its font as a QPlainTextEdit.
+#include "editing/ClozePassageView.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -8,7 +11,6 @@
 class QAction;
 class QFrame;
 class QLabel;
-class QPlainTextEdit;
 class QTableView;
 class QTimer;
 class PictureCanvas;
@@ -53,7 +55,7 @@ public:
     QLabel *TotalWordsEditField = nullptr;     // number of candidate words
     QFrame *Rectangle2 = nullptr;              // mark at the strip's right end
     QLabel *FileNameEditField = nullptr;       // the document's file name
-    QPlainTextEdit *ClozePassageEditField = nullptr; // passage view (read-only)
+    ClozePassageView *ClozePassageEditField = nullptr; // passage view (read-only)
     QTableView *WordListBox = nullptr;         // word list, one row per candidate word
     QTimer *TimerShowSplash = nullptr;         // one shot, 1000 ms
     QTimer *TimerHideSplash = nullptr;         // one shot, 8000 ms

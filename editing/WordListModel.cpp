@@ -2,6 +2,16 @@
 
 WordListModel::WordListModel(QObject *parent) : QAbstractTableModel(parent) {}
 
+QString WordListModel::ShownRow(const QString &row)
+{
+    if (row.size() <= kLongestShownRow)
+        return row;
+    qsizetype length = kLongestShownRow;
+    if (row.at(length - 1).isHighSurrogate())
+        --length;
+    return row.left(length);
+}
+
 void WordListModel::setRows(QStringList rows)
 {
     beginResetModel();
@@ -31,7 +41,7 @@ QVariant WordListModel::data(const QModelIndex &index, int role) const
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
-        return m_rows.at(index.row());
+        return ShownRow(m_rows.at(index.row()));
     case Qt::TextAlignmentRole:
         return int(Qt::AlignCenter);
     default:

@@ -12,6 +12,14 @@ class WordListModel : public QAbstractTableModel
 public:
     explicit WordListModel(QObject *parent = nullptr);
 
+    // A row holds no more than this many characters for the view: far more than the
+    // list is wide, so the view still cuts the row short with its ellipsis, and a
+    // word of a whole text file in one run is not measured afresh at every repaint.
+    static constexpr qsizetype kLongestShownRow = 1000;
+    // The text the list shows for a row: the row, or its first kLongestShownRow
+    // characters (never half a character).
+    static QString ShownRow(const QString &row);
+
     // Replaces every row.
     void setRows(QStringList rows);
     void setHeading(const QString &heading);
