@@ -10,6 +10,9 @@
 
 #include <QRandomGenerator>
 #include <QSet>
+#include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace Printing {
 
@@ -88,6 +91,89 @@ void AppendInserted(const QString &token, const ClozeDataClass &passage, int64_t
     BodyTextWords.append(token);
     if (!blankAfter && word && next <= upper && IsPrintedWord(Globals::TabsAsBlanks(passage.Words[qsizetype(next)])))
         BodyTextWords.append(kBlank);
+}
+
+// The narrowest line the page renderer may give a body token: between the print
+// run's margins, beside a picture where the layout puts one beside the text, and the
+// width the Jumble lines are wrapped to.
+double NarrowestBodyLine(const PrintGraphics &g, const StyleTraits &style)
+{
+    const double W = g.Width();
+    const double m = kPrintMargin * DrawRatio;
+    double narrowest = W - 2.0 * m;
+    if (DrawLayoutCode == 1 || DrawLayoutCode == 2)
+        narrowest = std::min(narrowest, W * 0.6 - m);
+    if (style.shuffledLines)
+        narrowest = std::min(narrowest, W - 3.0 * m);
+    return narrowest;
+}
+
+// Appends a token that is wider than `narrowest` as pieces that each fit on such a
+// line, cut between characters (never inside one or its accents). The pieces stand
+// glued as one run, so the line layout breaks the word where a line is full, as it
+// breaks any run too long for a line, and nothing is drawn past the margin. An
+// underline mark goes with every piece, and counts in its width as it does when a
+// line is fitted.
+void AppendInPieces(PrintGraphics &g, const QString &token, double narrowest, QVector<QString> &out)
+{
+    const QString mark = IsUnderlineMarked(token) ? token.left(3) : QString();
+    const QString text = token.mid(mark.size());
+    const double room = narrowest - g.TextWidth(mark);
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
+    QVector<qsizetype> ends; // where the characters of the piece being filled end
+    qsizetype start = 0;
+    double width = 0.0;
+    const auto flush = [&](qsizetype count) {
+        // Measured whole, a piece may come out wider than its characters added up
+        // (ligatures, shaping): it gives back characters until it fits, keeping one.
+        while (count > 1 && g.TextWidth(mark + text.mid(start, ends[count - 1] - start)) > narrowest)
+            --count;
+        const qsizetype end = ends[count - 1];
+        out.append(mark + text.mid(start, end - start));
+        start = end;
+        ends.remove(0, count);
+        width = 0.0;
+        for (qsizetype k = 0, from = start; k < ends.size(); from = ends[k], ++k)
+            width += g.TextWidth(text.mid(from, ends[k] - from));
+    };
+    for (qsizetype at = 0, next; (next = graphemes.toNextBoundary()) > 0; at = next) {
+        const double w = g.TextWidth(text.mid(at, next - at));
+        if (!ends.isEmpty() && width + w > room)
+            flush(ends.size());
+        ends.append(next);
+        width += w;
+    }
+    while (!ends.isEmpty())
+        flush(ends.size());
+}
+
+// Cuts every body token wider than the narrowest line into pieces (AppendInPieces).
+// Most worksheets have none, and their body is left as it is.
+void CutWideTokens(PrintGraphics &g, const StyleTraits &style)
+{
+    const double savedRatio = DrawRatio, savedLineHeight = LineHeight;
+    CalcDrawRatio(&g);
+    SetTextFormat(g, 2);
+    const double narrowest = NarrowestBodyLine(g, style);
+    QVector<QString> cut;
+    bool cutting = false;
+    for (qsizetype i = 1; narrowest > 0.0 && i < BodyTextWords.size(); ++i) {
+        const QString &token = BodyTextWords[i];
+        const bool wide = token.size() > 1 && !IsLineBreak(token) && g.TextWidth(token) > narrowest;
+        if (wide && !cutting) {
+            cut = BodyTextWords.mid(0, i);
+            cut.reserve(BodyTextWords.size() + 16);
+            cutting = true;
+        }
+        if (wide)
+            AppendInPieces(g, token, narrowest, cut);
+        else if (cutting)
+            cut.append(token);
+    }
+    if (cutting)
+        BodyTextWords.swap(cut);
+    DrawRatio = savedRatio;
+    LineHeight = savedLineHeight;
 }
 
 } // namespace
@@ -300,6 +386,8 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
             break;
         }
     }
+
+    CutWideTokens(g, style);
 
     // 6. Jumble lines.
     if (style.shuffledLines) {

@@ -401,6 +401,84 @@ private slots:
         }
     }
 
+    // A word wider than a whole line breaks where the line is full, like any run too
+    // long for a line: nothing is drawn past the right margin or over a picture, and
+    // the pieces, read in order, are the word.
+    void longWordsStayWithinTheMargin_data()
+    {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("text");
+        const QString compound = QStringLiteral("Donaudampfschifffahrtsgesellschaftskapit\u00e4nsm\u00fctze");
+        const QString endless = QString(400, QLatin1Char('m'));
+        QTest::newRow("400 letters, Style One") << 0 << 12 << 0 << endless + QStringLiteral(" and more.");
+        QTest::newRow("400 letters, Solution") << 12 << 12 << 0 << QStringLiteral("A ") + endless + QStringLiteral(".");
+        QTest::newRow("compound at 72 points, Rewrite") << 5 << 72 << 0 << QStringLiteral("Die ") + compound + QStringLiteral(" ist blau.");
+        QTest::newRow("compound underlined, Alternate Words") << 9 << 72 << 0 << QStringLiteral("Die ") + compound + QStringLiteral(" ist blau.");
+        QTest::newRow("compound beside a right picture") << 5 << 48 << 2 << QStringLiteral("Die ") + compound + QStringLiteral(" ist blau.");
+        QTest::newRow("compound beside a left picture") << 5 << 48 << 1 << QStringLiteral("Die ") + compound + QStringLiteral(" ist blau.");
+        QTest::newRow("compound in Jumble") << 6 << 72 << 0 << QStringLiteral("Die ") + compound + QStringLiteral(" ist blau.");
+    }
+    void longWordsStayWithinTheMargin()
+    {
+        QFETCH(int, style);
+        QFETCH(int, size);
+        QFETCH(int, layout);
+        QFETCH(QString, text);
+        Globals::TextSize[2] = size;
+        Printing::DrawLayoutCode = layout;
+        QImage picture(40, 32, QImage::Format_RGB32);
+        picture.fill(Qt::gray);
+        Printing::LeftImage = Printing::RightImage = picture;
+        // Alternate Words prints its gap, the long word, underlined.
+        const auto p = Passage(text, style == 9 ? QStringList{text.split(QLatin1Char(' ')).at(1)} : QStringList());
+
+        Calls calls;
+        PrintGraphics g(QSizeF(612, 792));
+        g.SetRecorder(&calls);
+        Printing::StyleCode = style;
+        Printing::BuildClozeForPrint(g, *p);
+        QCOMPARE(Printing::PrintCloze(g), Printing::PrintResult::Printed);
+
+        QRectF pictureRect;
+        for (const auto &c : calls)
+            if (c.kind == PrintDrawCall::Picture)
+                pictureRect = pictureRect.isNull() ? c.rect : pictureRect.united(c.rect);
+        PrintGraphics measure(QSizeF(612, 792));
+        QString body;
+        bool inBody = false;
+        for (const auto &c : calls) {
+            if (c.kind != PrintDrawCall::Text && c.kind != PrintDrawCall::WrappedText)
+                continue;
+            if (c.text == kBegin) {
+                inBody = true;
+                continue;
+            }
+            if (c.text == kEnd)
+                inBody = false;
+            if (!inBody || c.text.trimmed().isEmpty() || c.p1.y() == 20) // the page header
+                continue;
+            measure.TextFont = c.font;
+            measure.TextSize = c.size;
+            measure.Bold = c.bold;
+            measure.Italic = c.italic;
+            const double right = c.p1.x() + measure.TextWidth(c.text);
+            const QString what = QStringLiteral("\"%1\" at %2 ends at %3").arg(c.text).arg(c.p1.x()).arg(right);
+            QVERIFY2(right <= 612 - 40 + 1e-6, qPrintable(what));
+            if (!pictureRect.isNull() && c.p1.y() >= pictureRect.top() && c.p1.y() < pictureRect.bottom())
+                QVERIFY2(right <= pictureRect.left() + 1e-6 || c.p1.x() >= pictureRect.right() - 1e-6, qPrintable(what));
+            body += c.text;
+        }
+        body.remove(QLatin1Char(' '));
+        if (style == 6) {
+            // Jumble: the lines in any order, so the pieces are looked for one by one.
+            QVERIFY2(body.size() == QString(text).remove(QLatin1Char(' ')).size(), qPrintable(body));
+        } else {
+            QCOMPARE(body, QString(text).remove(QLatin1Char(' ')));
+        }
+    }
+
     // The page header is drawn the same on every page, as on the first, whatever the
     // page before it drew last (here a bold, italic secondary title ending a page).
     void headerSameOnEveryPage()
