@@ -21,7 +21,8 @@ class WordListModel;
 // The program's one document window: the passage view on the left, the word list on
 // the right with the picture well below it, the status strip along the bottom and the
 // main toolbar at the top. It exists once for the whole run; closing it ends the
-// program. Reach it only through MainWindow::instance().
+// program. MainWindow::instance() builds and opens it on first use; code that must
+// not bring it into being (while quitting, in the tools) asks maybeInstance().
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
