@@ -72,22 +72,24 @@ QString NotTextMessage(const QString &fileName)
 QString NormalizeIncomingText(const QString &text)
 {
     const qsizetype n = text.size();
-    QString out;
-    out.reserve(n);
     const QChar *d = text.constData();
-    qsizetype i = 0;
-    if (n > 0 && d[0].unicode() == 0xFEFF)
-        i = 1;
-    for (; i < n; ++i) {
+    const bool mark = n > 0 && d[0].unicode() == 0xFEFF;
+    // Most text has neither: it is kept as it is, without a copy.
+    if (!mark && !text.contains(u'\r'))
+        return text;
+    QString out(n, Qt::Uninitialized);
+    QChar *o = out.data();
+    for (qsizetype i = mark ? 1 : 0; i < n; ++i) {
         const QChar c = d[i];
         if (c == u'\r') {
-            out.append(QChar(u'\n'));
+            *o++ = QChar(u'\n');
             if (i + 1 < n && d[i + 1] == u'\n')
                 ++i;
         } else {
-            out.append(c);
+            *o++ = c;
         }
     }
+    out.truncate(o - out.constData());
     return out;
 }
 

@@ -34,14 +34,19 @@ CoreResult writeFile(const QString &filePath, const QByteArray &bytes)
     return result;
 }
 
-// Reads the whole file within the size limit; false (and an OpenFailed result)
-// when that is not possible.
+// Reads the whole file within the size limit; false (and an OpenFailed result that
+// says why a file too large was refused) when that is not possible.
 bool readFile(const QString &filePath, QByteArray &bytes, ReadResult &result)
 {
-    if (FileReading::ReadWholeFile(filePath, bytes, kMaxFileBytes) == FileReading::Status::Ok)
+    const FileReading::Status read = FileReading::ReadWholeFile(filePath, bytes, kMaxFileBytes);
+    if (read == FileReading::Status::Ok)
         return true;
     result.status = CoreResult::OpenFailed;
     result.message = ReadProblemMessage(filePath);
+    if (read == FileReading::Status::TooLarge)
+        result.message += QStringLiteral(" The file is too large for a word list: a word-list file can hold at most "
+                                         "%1 MB.")
+                              .arg(kMaxFileBytes / (1024 * 1024));
     result.styleCode = MessageStyle::OkOnly;
     return false;
 }

@@ -303,7 +303,10 @@ private slots:
             QCOMPARE(read.status, CoreResult::OpenFailed);
             QVERIFY(read.words.isEmpty());
         }
-        QCOMPARE(reads[0].message, problem);
+        // A file too large says so, after the reader's own opening words.
+        QCOMPARE(reads[0].message, kind == "large" ? problem + QStringLiteral(" The file is too large for a word list: "
+                                                                              "a word-list file can hold at most 16 MB.")
+                                                   : problem);
         QCOMPARE(reads[1].message, textProblem);
     }
 
