@@ -31,12 +31,15 @@ struct TextResult : CoreResult
 };
 
 // The one reading of a text file that comes in. In this order: a file larger than
-// kMaxTextBytes is refused before it is read; a file that holds a NUL byte is refused
-// as not text; the bytes are decoded as UTF-8 when they are valid UTF-8 or start with
-// its byte-order mark (bad sequences then become replacement characters), else as
-// Windows-1252; a leading byte-order mark is dropped and CRLF and lone CR become LF;
-// a text more than a tenth of whose characters are control characters (other than
-// tab, line feed and form feed) is refused as not text.
+// kMaxTextBytes is refused before it is read; the bytes are decoded as UTF-16 when
+// they start with its byte-order mark (FF FE little-endian, FE FF big-endian; a byte
+// left over at the end and unpaired surrogates become replacement characters), and
+// the text is refused as not text when it holds a NUL character; any other file that
+// holds a NUL byte is refused as not text, and is decoded as UTF-8 when it is valid
+// UTF-8 or starts with its byte-order mark (bad sequences then become replacement
+// characters), else as Windows-1252; a leading byte-order mark is dropped and CRLF
+// and lone CR become LF; a text more than a tenth of whose characters are control
+// characters (other than tab, line feed and form feed) is refused as not text.
 TextResult ReadTextFile(const QString &filePath);
 
 // What ReadTextFile does with the bytes once they are read; `fileName` is the name
