@@ -85,6 +85,28 @@ QString MaxTextSizeText()
     return QStringLiteral("%1 KB").arg(kMaxTextBytes / 1024);
 }
 
+qint64 Utf8Size(QStringView text)
+{
+    qint64 bytes = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            bytes += 1;
+        } else if (c < 0x800) {
+            bytes += 2;
+        } else if (!QChar::isSurrogate(c)) {
+            bytes += 3;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            bytes += 4;
+            ++i;
+        } else {
+            bytes += 1; // written as "?"
+        }
+    }
+    return bytes;
+}
+
 QString TooLargeMessage(const QString &fileName)
 {
     return QStringLiteral("The file %1 is too large to open as text: a text file can hold at most %2.")

@@ -19,6 +19,10 @@ constexpr qint64 kMaxTextBytes = 256 * 1024;
 // The limit as the messages name it.
 QString MaxTextSizeText(); // "256 KB"
 
+// The number of bytes of the text in UTF-8, as QString::toUtf8 gives it (which
+// writes a surrogate without its partner as "?"), counted without encoding it.
+qint64 Utf8Size(QStringView text);
+
 // What ReadTextFile hands back: the text, or a refusal.
 //   Ok:         `text` holds the file's text.
 //   OpenFailed: `text` is empty. `message` is empty when the file could not be opened

@@ -82,6 +82,8 @@ private slots:
     void refusals();
     void notTextShare_data();
     void notTextShare();
+    void utf8Size_data();
+    void utf8Size();
     void sizeLimit_data();
     void sizeLimit();
     void limitHoldsWhenTheSizeSaysNothing();
@@ -193,6 +195,25 @@ void TestCoreTextFiles::refusals()
     QCOMPARE(r.message, notText(QStringLiteral("ls <copy>.txt")));
     QCOMPARE(p.TotalWordCount, 0);
     QCOMPARE(p.Randomize, 1);
+}
+
+// The size of a text in UTF-8, counted as the text editor measures what it saves.
+void TestCoreTextFiles::utf8Size_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("ASCII") << QStringLiteral("plain text\n");
+    QTest::newRow("accents") << QStringLiteral("Crème brûlée, Straße, niño");
+    QTest::newRow("three bytes a character") << QStringLiteral("\u732B\u20AC\uFFFD");
+    QTest::newRow("beyond the basic plane") << QStringLiteral("a\U0001F600b\U0001F408");
+    QTest::newRow("lone surrogates") << QStringLiteral("a") + QChar(0xD83D) + QStringLiteral("b") + QChar(0xDE00)
+            + QChar(0xD83D);
+}
+
+void TestCoreTextFiles::utf8Size()
+{
+    QFETCH(QString, text);
+    QCOMPARE(TextFiles::Utf8Size(text), qint64(text.toUtf8().size()));
 }
 
 // A text file may hold 256 KB; a larger one is refused before a byte of it is read.
