@@ -5,6 +5,7 @@
 #include "core/FileWriting.h"
 #include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
+#include "core/TextFiles.h"
 
 #include <QFile>
 
@@ -34,17 +35,6 @@ QString tokenFromBytes(QByteArrayView bytes)
     if (bytes == QByteArrayView(kStoredMarker))
         return kEndOfLine;
     return DocumentCodec::decodeText(bytes);
-}
-
-QString shortForm(const QString &token)
-{
-    constexpr int kShown = 40;
-    if (token.size() <= kShown)
-        return token;
-    int cut = kShown;
-    if (token.at(cut - 1).isHighSurrogate())
-        --cut;
-    return token.left(cut) + QChar(0x2026);
 }
 
 CoreResult refused(const QString &why)
@@ -193,7 +183,7 @@ CoreResult Encode(const ClozeDataClass &p, const QImage &picture, QByteArray &ou
                 return refuse(QStringLiteral("the word \u201C%1\u201D is too long. A word can hold at "
                                              "most %2 bytes of text; please shorten it or split it "
                                              "with a space.")
-                                  .arg(shortForm(token))
+                                  .arg(TextFiles::ShortForm(token))
                                   .arg(kMaxTokenBytes));
         }
     }

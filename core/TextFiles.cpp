@@ -107,6 +107,17 @@ qint64 Utf8Size(QStringView text)
     return bytes;
 }
 
+QString ShortForm(const QString &word)
+{
+    constexpr int kShown = 40;
+    if (word.size() <= kShown)
+        return word;
+    int cut = kShown;
+    if (word.at(cut - 1).isHighSurrogate())
+        --cut;
+    return word.left(cut) + QChar(0x2026);
+}
+
 QString TooLargeMessage(const QString &fileName)
 {
     return QStringLiteral("The file %1 is too large to open as text: a text file can hold at most %2.")

@@ -64,6 +64,10 @@ QString DecodeIncomingText(const QByteArray &bytes);
 // text that is already a QString: pasted text, the passage editor's text.
 QString NormalizeIncomingText(const QString &text);
 
+// A word shortened for a message that quotes it: its first 40 characters and an
+// ellipsis when it is longer, never splitting a surrogate pair.
+QString ShortForm(const QString &word);
+
 // The messages of the refusals, naming the file.
 QString TooLargeMessage(const QString &fileName);
 QString NotTextMessage(const QString &fileName);

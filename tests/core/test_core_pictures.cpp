@@ -215,7 +215,8 @@ private slots:
         const PictureFiles::ReadResult read = PictureFiles::Read(writeFile(dir, "limit.png", encoded(atLimit, "PNG")));
         QVERIFY2(read.ok(), qPrintable(read.message));
         QCOMPARE(read.picture.size(), QSize(8192, 8192));
-        const PictureFiles::ReadResult refused = PictureFiles::Read(writeFile(dir, "beyond.png", pngHeader(8065, 8321)));
+        const PictureFiles::ReadResult refused =
+            PictureFiles::Read(writeFile(dir, "beyond.png", pngHeader(8065, 8321)));
         QCOMPARE(refused.refusal, PictureFiles::Refusal::TooLarge);
     }
 

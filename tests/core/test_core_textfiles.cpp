@@ -115,7 +115,8 @@ void TestCoreTextFiles::decoding_data()
     const QString read = QStringLiteral("Crème brûlée, Straße, niño\n\u00ABdos\u00BB\n");
     QTest::newRow("UTF-16 LE") << utf16(accents) << read;
     QTest::newRow("UTF-16 BE") << utf16(accents, true) << read;
-    QTest::newRow("UTF-16 LE, beyond the basic plane") << utf16(QStringLiteral("a \U0001F600 b")) << QStringLiteral("a \U0001F600 b");
+    QTest::newRow("UTF-16 LE, beyond the basic plane")
+        << utf16(QStringLiteral("a \U0001F600 b")) << QStringLiteral("a \U0001F600 b");
     QTest::newRow("UTF-16 byte-order mark alone") << utf16(QString()) << QString();
     // Broken UTF-16 becomes replacement characters, never half a character.
     QTest::newRow("UTF-16, an odd byte at the end") << utf16(QStringLiteral("ab")) + 'c' << QStringLiteral("ab\uFFFD");
