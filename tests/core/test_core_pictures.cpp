@@ -1,6 +1,8 @@
 #include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
 
+#include "TestFiles.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -102,15 +104,6 @@ QImage smallPicture()
     return picture;
 }
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
-
 } // namespace
 
 class TestCorePictures : public QObject
@@ -175,7 +168,7 @@ private slots:
         QFETCH(bool, read);
         QVERIFY(bytes.size() > 0);
         QTemporaryDir dir;
-        const PictureFiles::ReadResult fromFile = PictureFiles::Read(writeFile(dir, name, bytes));
+        const PictureFiles::ReadResult fromFile = PictureFiles::Read(WriteTestFile(dir, name, bytes));
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         const PictureFiles::ReadResult fromBytes = PictureFiles::Read(&buffer);
@@ -212,11 +205,11 @@ private slots:
         QVERIFY(!PictureFiles::FitsDocument(beyond));
 
         QTemporaryDir dir;
-        const PictureFiles::ReadResult read = PictureFiles::Read(writeFile(dir, "limit.png", encoded(atLimit, "PNG")));
+        const PictureFiles::ReadResult read = PictureFiles::Read(WriteTestFile(dir, "limit.png", encoded(atLimit, "PNG")));
         QVERIFY2(read.ok(), qPrintable(read.message));
         QCOMPARE(read.picture.size(), QSize(8192, 8192));
         const PictureFiles::ReadResult refused =
-            PictureFiles::Read(writeFile(dir, "beyond.png", pngHeader(8065, 8321)));
+            PictureFiles::Read(WriteTestFile(dir, "beyond.png", pngHeader(8065, 8321)));
         QCOMPARE(refused.refusal, PictureFiles::Refusal::TooLarge);
     }
 

@@ -9,6 +9,8 @@
 #include "core/FileReading.h"
 #include "core/TextFiles.h"
 
+#include "TestFiles.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,15 +18,6 @@
 namespace {
 
 constexpr qint64 kLimit = 256 * 1024;
-
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
-{
-    const QString path = dir.filePath(name);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
-        return QString();
-    return path;
-}
 
 // A file of the given size whose bytes are never written: reading it would take as
 // long as its size says, so a quick refusal shows it was not read.
@@ -133,7 +126,7 @@ void TestCoreTextFiles::decoding()
     QTemporaryDir dir;
     ClozeDataClass p;
     p.Reset();
-    const CoreResult r = TextFiles::LoadText(writeFile(dir, QStringLiteral("passage.txt"), bytes), p);
+    const CoreResult r = TextFiles::LoadText(WriteTestFile(dir, QStringLiteral("passage.txt"), bytes), p);
     QVERIFY(r.ok());
     QVERIFY(r.message.isEmpty());
     QCOMPARE(passageText(p), text);
@@ -191,7 +184,7 @@ void TestCoreTextFiles::refusals()
     ClozeDataClass p;
     p.Reset();
     p.Randomize = 1;
-    const CoreResult r = TextFiles::LoadText(writeFile(dir, QStringLiteral("ls <copy>.txt"), bytes), p);
+    const CoreResult r = TextFiles::LoadText(WriteTestFile(dir, QStringLiteral("ls <copy>.txt"), bytes), p);
     QCOMPARE(r.status, CoreResult::OpenFailed);
     QCOMPARE(r.message, notText(QStringLiteral("ls <copy>.txt")));
     QCOMPARE(p.TotalWordCount, 0);
@@ -239,7 +232,7 @@ void TestCoreTextFiles::sizeLimit()
         while (bytes.size() < size)
             bytes += "Word, ";
         bytes.truncate(size);
-        path = writeFile(dir, QStringLiteral("big.txt"), bytes);
+        path = WriteTestFile(dir, QStringLiteral("big.txt"), bytes);
     } else {
         path = sparseFile(dir, QStringLiteral("big.txt"), size);
     }
