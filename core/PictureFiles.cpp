@@ -56,13 +56,7 @@ ReadResult Refused(Refusal why, const QString &name)
     return result;
 }
 
-namespace {
-
-// The formats the program reads, told by their first bytes whatever the file is
-// called: Qt's reader would also take a GIF, BMP or other picture named ".jpg", and
-// not every format reports the size it decodes to (a GIF tells its first frame's,
-// then decodes to its whole canvas). Empty for anything else.
-QByteArray formatOf(QIODevice *device)
+QByteArray Format(QIODevice *device)
 {
     const QByteArray start = device->peek(8);
     if (start.startsWith(QByteArrayLiteral("\xFF\xD8\xFF")))
@@ -72,11 +66,13 @@ QByteArray formatOf(QIODevice *device)
     return {};
 }
 
+namespace {
+
 // byteCount: the size of the file or of the bytes in memory.
 ReadResult readChecked(QIODevice *device, qint64 byteCount, const QString &name)
 {
     AllowDocumentSizedPictures();
-    const QByteArray format = formatOf(device);
+    const QByteArray format = Format(device);
     if (format.isEmpty())
         return Refused(Refusal::NotAPicture, name);
     QImageReader reader(device, format);

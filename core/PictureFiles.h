@@ -35,6 +35,13 @@ constexpr int kRefusalStyle = MessageStyle::Caution;
 // speaks of the picture (for picture data, say).
 ReadResult Refused(Refusal why, const QString &fileName = QString());
 
+// The format of the picture on an open device, told by its first bytes (read without
+// being taken) whatever the file is called: "jpeg", "png", or empty for anything else.
+// Qt's reader would also take a GIF, BMP or other picture named ".jpg", and not every
+// format reports the size it decodes to (a GIF tells its first frame's, then decodes
+// to its whole canvas).
+QByteArray Format(QIODevice *device);
+
 // Reads the picture for use as the document picture. Only a regular file is read (a
 // named pipe or device would block or never end), and only a JPEG or PNG picture; a
 // picture larger than the document can hold (JpegCodec::kMaxPixels) is refused
