@@ -1,5 +1,7 @@
 #include "core/ClozeDataClass.h"
 
+#include <algorithm>
+
 ClozeDataClass::ClozeDataClass()
     : WordStatus(1, false), Words(1), WordPositions(1, 0), TaggedWords(1), EditedWords(1)
 {
@@ -33,4 +35,19 @@ void ClozeDataClass::ClearTokens()
     TaggedWords[0].clear();
     WordStatus[0] = false;
     EditedWords[0].clear();
+}
+
+void ClozeDataClass::TakeTokens(ClozeDataClass &&read)
+{
+    Words = std::move(read.Words);
+    EditedWords = std::move(read.EditedWords);
+    WordStatus = std::move(read.WordStatus);
+    WordPositions = std::move(read.WordPositions);
+    TotalWordCount = Words.size() - 1;
+    RemovedWordCount = WordPositions.size() - 1;
+    TaggedWords.resize(1);
+    TaggedWords.reserve(RemovedWordCount + 1);
+    for (int64_t k = 1; k <= RemovedWordCount; ++k)
+        TaggedWords.append(Words.at(WordPositions.at(k)));
+    SelectedWordCount = std::count(WordStatus.cbegin() + 1, WordStatus.cend(), true);
 }

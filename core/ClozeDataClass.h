@@ -34,4 +34,10 @@ public:
     // Empties the tokens, candidate words and the three counts, keeping the player
     // options. Readers use it to start from (or return to) an empty passage.
     void ClearTokens();
+
+    // Takes the tokens, shown tokens, gap flags and word positions that a reader
+    // has read and checked into `read` (1-based, every position within the tokens),
+    // rebuilds the candidate texts and sets the three counts from them. The player
+    // options stay as they are.
+    void TakeTokens(ClozeDataClass &&read);
 };

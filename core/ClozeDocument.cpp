@@ -5,7 +5,11 @@
 #include "core/FileWriting.h"
 #include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
+#include "core/TextFiles.h"
 
+#include <QFile>
+
+#include <algorithm>
 #include <cmath>
 
 namespace ClozeDocument {
@@ -33,17 +37,6 @@ QString tokenFromBytes(QByteArrayView bytes)
     return DocumentCodec::decodeText(bytes);
 }
 
-QString shortForm(const QString &token)
-{
-    constexpr int kShown = 40;
-    if (token.size() <= kShown)
-        return token;
-    int cut = kShown;
-    if (token.at(cut - 1).isHighSurrogate())
-        --cut;
-    return token.left(cut) + QChar(0x2026);
-}
-
 CoreResult refused(const QString &why)
 {
     return StopResult(CoreResult::Refused, QStringLiteral("The Cloze Passage was not saved: ") + why);
@@ -64,6 +57,45 @@ int64_t dummyWordsForFile(double value)
     if (t >= double(kMaxCount))
         return kMaxCount;
     return int64_t(t);
+}
+
+// The header and the five numbers, at their longest.
+constexpr qint64 kOpeningBytes = (1 + 255) + 5 * 2;
+
+// The reader's header test on the first bytes of a file (the header as far as they
+// hold it).
+bool headerAccepted(const QByteArray &bytes, HeaderRule rule)
+{
+    QByteArray header;
+    if (!DocumentCodec::Reader(bytes).getString(header))
+        header = bytes.mid(1); // what there is of it
+    return rule == HeaderRule::Sample ? header.contains(HeaderText())
+                                      : header.contains(GetVersion().toLatin1().left(1));
+}
+
+// Reads the header and the five numbers, leaving `in` after them; false when the
+// bytes end before, or a count is negative.
+bool readOpening(DocumentCodec::Reader &in, int64_t options[3], int64_t &t, int64_t &r)
+{
+    QByteArrayView header;
+    return in.getString(header) && in.getInt16(options[0]) && in.getInt16(options[1])
+        && in.getInt16(options[2]) && in.getInt16(t) && in.getInt16(r) && t >= 0 && r >= 0;
+}
+
+// Where the picture length of a document stands, after the tokens, shown tokens,
+// flags and positions; -1 when the bytes end before it.
+qsizetype pictureLengthAt(const QByteArray &bytes)
+{
+    DocumentCodec::Reader in(bytes);
+    int64_t options[3], t = 0, r = 0;
+    if (!readOpening(in, options, t, r))
+        return -1;
+    QByteArrayView token;
+    for (int64_t k = 0; k < 2 * t; ++k) {
+        if (!in.getString(token))
+            return -1;
+    }
+    return in.skip(3 * r) ? in.position() : -1;
 }
 
 LoadResult damaged(ClozeDataClass &passage)
@@ -151,7 +183,7 @@ CoreResult Encode(const ClozeDataClass &p, const QImage &picture, QByteArray &ou
                 return refuse(QStringLiteral("the word \u201C%1\u201D is too long. A word can hold at "
                                              "most %2 bytes of text; please shorten it or split it "
                                              "with a space.")
-                                  .arg(shortForm(token))
+                                  .arg(TextFiles::ShortForm(token))
                                   .arg(kMaxTokenBytes));
         }
     }
@@ -166,8 +198,10 @@ CoreResult Encode(const ClozeDataClass &p, const QImage &picture, QByteArray &ou
             return refuse(QStringLiteral("its picture is too large (more than %1 megapixels). "
                                          "Please choose a smaller picture.")
                               .arg(JpegCodec::kMaxPixels / (1024 * 1024)));
+        // Never more than JpegCodec::kMaxEncodedBytes, which the readers allow.
+        static_assert(JpegCodec::kMaxEncodedBytes <= INT32_MAX, "the picture length is a 32-bit field");
         jpeg = JpegCodec::Encode(picture);
-        if (jpeg.isEmpty() || jpeg.size() > qsizetype(INT32_MAX))
+        if (jpeg.isEmpty())
             return refuse(QStringLiteral("its picture could not be stored. Please remove the "
                                          "picture or choose another one."));
     }
@@ -197,27 +231,16 @@ CoreResult SaveCloze(const QString &filePath, const ClozeDataClass &passage,
 LoadResult Decode(const QByteArray &bytes, ClozeDataClass &passage, HeaderRule rule)
 {
     passage.SelectedWordCount = 0;
-    DocumentCodec::Reader in(bytes);
-
-    // Header.
-    QByteArray header;
-    const bool headerWhole = in.getString(header);
-    if (!headerWhole)
-        header = bytes.mid(1); // what there is of it, for the test below
-    const bool headerAccepted = rule == HeaderRule::Sample
-        ? header.contains(HeaderText())
-        : header.contains(GetVersion().toLatin1().left(1));
-    if (!headerAccepted)
+    if (!headerAccepted(bytes, rule))
         return StopResult<LoadResult>(CoreResult::WrongVersion, WrongVersionMessage());
-    if (!headerWhole)
-        return damaged(passage);
 
-    int64_t randomize = 0, dummy = 0, hint = 0, t = 0, r = 0;
-    if (!in.getInt16(randomize) || !in.getInt16(dummy) || !in.getInt16(hint)
-        || !in.getInt16(t) || !in.getInt16(r))
+    DocumentCodec::Reader in(bytes);
+    int64_t options[3], t = 0, r = 0;
+    if (!readOpening(in, options, t, r))
         return damaged(passage);
+    const auto [randomize, dummy, hint] = options;
     // Each token takes at least one byte, twice; each candidate three bytes.
-    if (t < 0 || r < 0 || in.remaining() < 2 * t + 3 * r)
+    if (in.remaining() < 2 * t + 3 * r)
         return damaged(passage);
 
     ClozeDataClass tmp;
@@ -225,7 +248,6 @@ LoadResult Decode(const QByteArray &bytes, ClozeDataClass &passage, HeaderRule r
     tmp.EditedWords.reserve(t + 1);
     tmp.WordStatus.reserve(r + 1);
     tmp.WordPositions.reserve(r + 1);
-    tmp.TaggedWords.reserve(r + 1);
 
     // Blanks and punctuation marks, one byte each, are about half of a passage, and
     // most shown tokens are their token again: those are decoded once and shared.
@@ -250,14 +272,11 @@ LoadResult Decode(const QByteArray &bytes, ClozeDataClass &passage, HeaderRule r
             return damaged(passage);
         tmp.EditedWords.append(s == stored[k] ? tmp.Words.at(k) : token(s));
     }
-    int64_t selected = 0;
     for (int64_t k = 1; k <= r; ++k) {
         bool flag = false;
         if (!in.getFlag(flag))
             return damaged(passage);
         tmp.WordStatus.append(flag);
-        if (flag)
-            ++selected;
     }
     // Candidate words lie inside the passage, in passage order: each position lies
     // after the one before it (the word list, printing and the exports rely on it).
@@ -287,17 +306,7 @@ LoadResult Decode(const QByteArray &bytes, ClozeDataClass &passage, HeaderRule r
             result.picture = JpegCodec::Decode(jpeg);
     }
 
-    for (int64_t k = 1; k <= r; ++k)
-        tmp.TaggedWords.append(tmp.Words[tmp.WordPositions[k]]);
-
-    passage.Words = std::move(tmp.Words);
-    passage.EditedWords = std::move(tmp.EditedWords);
-    passage.WordStatus = std::move(tmp.WordStatus);
-    passage.WordPositions = std::move(tmp.WordPositions);
-    passage.TaggedWords = std::move(tmp.TaggedWords);
-    passage.TotalWordCount = t;
-    passage.RemovedWordCount = r;
-    passage.SelectedWordCount = selected;
+    passage.TakeTokens(std::move(tmp));
     passage.Randomize = randomize;
     passage.DummyWordCount = double(dummy);
     passage.MissingWordDisplayOptions = hint;
@@ -306,17 +315,43 @@ LoadResult Decode(const QByteArray &bytes, ClozeDataClass &passage, HeaderRule r
 
 namespace {
 
+// A file is read only as far as its fields declare, each part once the part before
+// it has shown what follows: the header and the counts, then the passage as long as
+// its counts allow it to be, then a picture only when its length takes the file to
+// its very end. So a damaged or foreign file costs no more than what it declares,
+// however large it is.
 LoadResult loadFile(const QString &filePath, ClozeDataClass &passage, HeaderRule rule)
 {
     passage.SelectedWordCount = 0;
+    const auto openFailed = [] { return StopResult<LoadResult>(CoreResult::OpenFailed, OpenFailedMessage()); };
+    QFile file;
+    if (FileReading::OpenRegularFile(filePath, file) != FileReading::Status::Ok)
+        return openFailed();
+    const qint64 size = file.size();
     QByteArray bytes;
-    switch (FileReading::ReadWholeFile(filePath, bytes, kMaxDocumentBytes)) {
-    case FileReading::Status::Ok:
-        break;
-    case FileReading::Status::TooLarge:
+    if (!FileReading::ReadMore(file, std::min(size, kOpeningBytes), bytes))
+        return openFailed();
+    if (!headerAccepted(bytes, rule))
+        return StopResult<LoadResult>(CoreResult::WrongVersion, WrongVersionMessage());
+    if (size > kMaxDocumentBytes)
         return damaged(passage);
-    case FileReading::Status::OpenFailed:
-        return StopResult<LoadResult>(CoreResult::OpenFailed, OpenFailedMessage());
+
+    DocumentCodec::Reader opening(bytes);
+    int64_t options[3], t = 0, r = 0;
+    if (readOpening(opening, options, t, r)) {
+        const qint64 passageEnd = opening.position() + 2 * t * (1 + kMaxTokenBytes) + 3 * r;
+        const qint64 wanted = std::min(size, passageEnd + 4); // with the picture length
+        if (wanted > bytes.size() && !FileReading::ReadMore(file, wanted - bytes.size(), bytes))
+            return openFailed();
+    }
+    if (bytes.size() < size) {
+        const qsizetype at = pictureLengthAt(bytes);
+        DocumentCodec::Reader in(bytes);
+        int64_t n = -1;
+        if (at < 0 || !in.skip(at) || !in.getInt32(n) || n < 0 || at + 4 + n != size)
+            return damaged(passage);
+        if (!FileReading::ReadMore(file, size - bytes.size(), bytes))
+            return openFailed();
     }
     return Decode(bytes, passage, rule);
 }

@@ -2,6 +2,7 @@
 
 #include "core/ClozeDataClass.h"
 #include "core/CoreResult.h"
+#include "core/JpegCodec.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -24,11 +25,13 @@ inline QString LineBreakMarker() { return QStringLiteral("^^"); }
 // Limits of the format.
 constexpr int64_t kMaxCount = 32767;      // tokens, candidate words, positions
 constexpr int kMaxTokenBytes = 255;       // UTF-8 bytes of one token
-// The largest file the format can describe: the longest header, the five numbers,
-// 2 x 32767 strings of 255 bytes, 32767 flags and positions, the picture length and
-// the largest picture. The readers refuse a larger file without reading it.
-constexpr qint64 kMaxDocumentBytes = (1 + 255) + 5 * 2 + 2 * kMaxCount * (1 + kMaxTokenBytes)
-    + kMaxCount * (1 + 2) + 4 + qint64(INT32_MAX);
+// The largest passage part of a document: the longest header, the five numbers,
+// 2 x 32767 strings of 255 bytes, 32767 flags and 32767 positions (16 875 271 bytes).
+constexpr qint64 kMaxPassageBytes = (1 + 255) + 5 * 2 + 2 * kMaxCount * (1 + kMaxTokenBytes) + kMaxCount * (1 + 2);
+// The largest document: the largest passage, the picture length and the largest
+// picture the writer stores (JpegCodec::kMaxEncodedBytes): 422 324 809 bytes, about
+// 403 MiB. The readers refuse a larger file without reading it.
+constexpr qint64 kMaxDocumentBytes = kMaxPassageBytes + 4 + JpegCodec::kMaxEncodedBytes;
 
 // Exact texts of the messages.
 QString OpenFailedMessage();  // "There was a problem opening the Cloze Passage."
@@ -49,11 +52,11 @@ CoreResult Encode(const ClozeDataClass &passage, const QImage &picture, QByteArr
 // Encode, then the bytes written as the whole file through FileWriting (a temporary
 // file renamed over the old one only once every byte is written):
 //   Ok          -> the file holds the document.
-//   Refused     -> result.message says why (style 16); nothing was written, the old
-//                  file is untouched.
+//   Refused     -> result.message says why (MessageStyle::Stop); nothing was
+//                  written, the old file is untouched.
 //   WriteFailed -> result.message is empty (the caller shows its own save-failure
-//                  text, AppTexts::kFileSaveMsg1(), style 16); the old file is whole,
-//                  a full disk included.
+//                  text, AppTexts::kFileSaveMsg1(), with MessageStyle::Stop); the old
+//                  file is whole, a full disk included.
 // The save commands (App::SaveCloze and the first save of a file chosen in a dialog)
 // run the same two steps themselves, so that a refused passage is reported before
 // the chosen file is named, and the document takes a new name only once written.
@@ -106,22 +109,28 @@ LoadResult Decode(const QByteArray &bytes, ClozeDataClass &passage,
 //           reads AppTexts::kGraphicOn()).
 //   OpenFailed   -> set the mouse cursor to the standard pointer, show
 //                   result.message ("There was a problem opening the Cloze
-//                   Passage.") with style 16. ClipArt and toolbar untouched.
-//   WrongVersion -> show result.message (the version message) with style 16.
-//                   ClipArt and toolbar untouched.
+//                   Passage.") with MessageStyle::Stop. ClipArt and toolbar
+//                   untouched.
+//   WrongVersion -> show result.message (the version message) with
+//                   MessageStyle::Stop. ClipArt and toolbar untouched.
 //   Damaged      -> show result.message ("There was a problem opening the Cloze
-//                   Passage.") with style 16; the passage is empty. ClipArt and
-//                   toolbar untouched. A file larger than kMaxDocumentBytes counts
-//                   as damaged and is not read.
+//                   Passage.") with MessageStyle::Stop; the passage is empty.
+//                   ClipArt and toolbar untouched.
 // Only regular files are read: a folder, a named pipe or a device gives OpenFailed.
+// A file is read only as far as its fields declare: its header first (a refused
+// header gives WrongVersion whatever the file's size), then, for a file no larger
+// than kMaxDocumentBytes (a larger one is Damaged unread), the passage as long as its
+// counts allow, then the picture only when its length takes the file exactly to its
+// end (else Damaged, the rest unread).
 // In every case: ClozeModified and ClozeFile are not changed here; the open command
 // adopts the file only when the passage then holds three or more tokens, and redraws.
 LoadResult LoadCloze(const QString &filePath, ClozeDataClass &passage);
 
 // The sample-document reader: as LoadCloze but the header must contain "Oblenta v3".
-// Its only caller is the sample loader (App::LoadClozeSIT), which hands the picture
-// to the worksheet's left picture instead of the document picture and touches no
-// toolbar.
+// Its callers are the sample loader (App::LoadClozeSIT), which hands the picture to
+// the worksheet's left picture instead of the document picture and touches no
+// toolbar, and the preview-picture generator (tools/previews), which prints the
+// samples at build time.
 LoadResult LoadClozeSIT(const QString &filePath, ClozeDataClass &passage);
 
 } // namespace ClozeDocument

@@ -136,6 +136,14 @@ bool Reader::getBytes(qsizetype count, QByteArray &bytes)
     return true;
 }
 
+bool Reader::skip(qsizetype count)
+{
+    if (count < 0 || remaining() < count)
+        return false;
+    m_pos += count;
+    return true;
+}
+
 QString decodeText(QByteArrayView bytes)
 {
     // Most stored strings are plain ASCII, which needs no checking: its bytes are

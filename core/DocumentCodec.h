@@ -50,7 +50,9 @@ public:
     bool getInt32(int64_t &value); // sign-extended
     bool getFlag(bool &value);     // any non-zero byte reads as true
     bool getBytes(qsizetype count, QByteArray &bytes);
+    bool skip(qsizetype count); // passes over `count` bytes
 
+    qsizetype position() const { return m_pos; }
     qsizetype remaining() const { return m_in.size() - m_pos; }
     bool atEnd() const { return m_pos >= m_in.size(); }
 

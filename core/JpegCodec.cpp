@@ -37,7 +37,9 @@ QByteArray Encode(const QImage &picture)
                                rgb.height(), TJPF_RGB, &jpegBuf, &jpegSize, TJSAMP_444, 100,
                                TJFLAG_ACCURATEDCT);
     QByteArray out;
-    if (rc == 0 && jpegBuf && jpegSize > 0)
+    // The bound is the library's own worst case, kept here too: the document readers
+    // refuse a larger picture unread.
+    if (rc == 0 && jpegBuf && jpegSize > 0 && qint64(jpegSize) <= kMaxEncodedBytes)
         out = QByteArray(reinterpret_cast<const char *>(jpegBuf), qsizetype(jpegSize));
     if (jpegBuf)
         tjFree(jpegBuf);

@@ -10,8 +10,20 @@ namespace JpegCodec {
 // document cannot make the program allocate gigabytes.
 constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;
 
+// The longest side of a JPEG picture (libjpeg's JPEG_MAX_DIMENSION): a picture with
+// a longer side cannot be encoded.
+constexpr qint64 kMaxSide = 65500;
+
+// The largest JPEG that Encode gives. libjpeg-turbo's worst case for a picture at
+// 4:4:4 (tjBufSize) is six bytes for each pixel of the picture padded to whole 8 x 8
+// blocks, plus 2048. A picture of at most kMaxPixels with sides of at most kMaxSide
+// pads to at most kMaxPixels + 7 x (kMaxSide + kMaxPixels / kMaxSide) + 49 pixels
+// (the longest and thinnest pad the most): 405 449 534 bytes in all, about 387 MiB.
+constexpr qint64 kMaxEncodedBytes = 6 * (kMaxPixels + 7 * (kMaxSide + kMaxPixels / kMaxSide) + 49) + 2048;
+
 // Encodes a picture as JPEG at quality 100. Transparent parts are flattened onto
-// white first. Returns an empty array for a null picture or when encoding fails.
+// white first. Returns an empty array for a null picture, a picture of more than
+// kMaxPixels, or when encoding fails; never more than kMaxEncodedBytes.
 QByteArray Encode(const QImage &picture);
 
 // The most pixels a picture may declare for each byte of its JPEG data. Coded the

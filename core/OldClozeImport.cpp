@@ -67,56 +67,52 @@ QString NotValidMessage()
 CoreResult Decode(const QByteArray &bytes, ClozeDataClass &passage)
 {
     passage.SelectedWordCount = 0;
-
-    QStringList lines = TextFiles::DecodeIncomingText(bytes).split(QLatin1Char('\n'));
-    // A line end after the last line does not start another line.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-
-    const int64_t t = lines.size() > 0 ? leadingNumber(lines[0]) : 0;
-    const int64_t r = lines.size() > 1 ? leadingNumber(lines[1]) : 0;
-    const int64_t available = std::max<int64_t>(0, lines.size() - 2);
-    if (t < 0 || r < 0 || 2 * t + 2 * r > available) {
+    const auto damaged = [&passage] {
         passage.ClearTokens();
         return StopResult(CoreResult::Damaged, ImportFailedMessage());
-    }
+    };
+
+    // The lines are counted first and taken one at a time, only as many as the counts
+    // ask for: a file of nothing but line ends is millions of lines.
+    const QString text = TextFiles::DecodeIncomingText(bytes);
+    // A line end after the last line does not start another line.
+    const qsizetype lineCount = text.isEmpty() ? 0 : text.count(u'\n') + (text.endsWith(u'\n') ? 0 : 1);
+    qsizetype at = 0;
+    const auto nextLine = [&text, &at] {
+        qsizetype end = text.indexOf(u'\n', at);
+        if (end < 0)
+            end = text.size();
+        const QString line = text.mid(at, end - at);
+        at = end + 1;
+        return line;
+    };
+
+    const int64_t t = lineCount > 0 ? leadingNumber(nextLine()) : 0;
+    const int64_t r = lineCount > 1 ? leadingNumber(nextLine()) : 0;
+    const int64_t available = std::max<int64_t>(0, lineCount - 2);
+    if (t < 0 || r < 0 || 2 * t + 2 * r > available)
+        return damaged();
 
     ClozeDataClass tmp;
-    qsizetype line = 2;
     tmp.Words.reserve(t + 1);
     tmp.EditedWords.reserve(t + 1);
+    tmp.WordStatus.reserve(r + 1);
+    tmp.WordPositions.reserve(r + 1);
     for (int64_t k = 1; k <= t; ++k)
-        tmp.Words.append(tokenFromLine(lines[line++]));
+        tmp.Words.append(tokenFromLine(nextLine()));
     for (int64_t k = 1; k <= t; ++k)
-        tmp.EditedWords.append(tokenFromLine(lines[line++]));
-    int64_t selected = 0;
-    for (int64_t k = 1; k <= r; ++k) {
-        const bool flag = Globals::String2Boolean(lines[line++]);
-        tmp.WordStatus.append(flag);
-        if (flag)
-            ++selected;
-    }
+        tmp.EditedWords.append(tokenFromLine(nextLine()));
+    for (int64_t k = 1; k <= r; ++k)
+        tmp.WordStatus.append(Globals::String2Boolean(nextLine()));
     // Candidate words lie inside the passage, in passage order.
     for (int64_t k = 1, last = 0; k <= r; ++k) {
-        const int64_t q = leadingNumber(lines[line++]);
-        if (q <= last || q > t) {
-            passage.ClearTokens();
-            return StopResult(CoreResult::Damaged, ImportFailedMessage());
-        }
+        const int64_t q = leadingNumber(nextLine());
+        if (q <= last || q > t)
+            return damaged();
         tmp.WordPositions.append(q);
         last = q;
     }
-    for (int64_t k = 1; k <= r; ++k)
-        tmp.TaggedWords.append(tmp.Words[tmp.WordPositions[k]]);
-
-    passage.Words = std::move(tmp.Words);
-    passage.EditedWords = std::move(tmp.EditedWords);
-    passage.WordStatus = std::move(tmp.WordStatus);
-    passage.WordPositions = std::move(tmp.WordPositions);
-    passage.TaggedWords = std::move(tmp.TaggedWords);
-    passage.TotalWordCount = t;
-    passage.RemovedWordCount = r;
-    passage.SelectedWordCount = selected;
+    passage.TakeTokens(std::move(tmp));
 
     if (t < 2)
         return StopResult(CoreResult::NotValid, NotValidMessage());

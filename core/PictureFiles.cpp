@@ -35,10 +35,9 @@ ReadResult Refused(Refusal why, const QString &name)
                                               .arg(quoted);
         break;
     case Refusal::NotAPicture:
-        result.message = (name.isEmpty() ? QStringLiteral("This is not a picture that Oblenta can use.")
-                                         : QStringLiteral("The file %1 is not a picture that Oblenta can use.")
-                                               .arg(quoted))
-            + QStringLiteral(" Please choose a JPEG or PNG picture.");
+        result.message = (name.isEmpty() ? QStringLiteral("This is not a JPEG or PNG picture.")
+                                         : QStringLiteral("The file %1 is not a JPEG or PNG picture.").arg(quoted))
+            + QStringLiteral(" Only JPEG and PNG pictures can be used.");
         break;
     case Refusal::Damaged:
         result.message = (name.isEmpty() ? QStringLiteral("The picture cannot be read:")
@@ -57,18 +56,28 @@ ReadResult Refused(Refusal why, const QString &name)
     return result;
 }
 
+QByteArray Format(QIODevice *device)
+{
+    const QByteArray start = device->peek(8);
+    if (start.startsWith(QByteArrayLiteral("\xFF\xD8\xFF")))
+        return QByteArrayLiteral("jpeg");
+    if (start == QByteArrayLiteral("\x89PNG\r\n\x1A\n"))
+        return QByteArrayLiteral("png");
+    return {};
+}
+
 namespace {
 
 // byteCount: the size of the file or of the bytes in memory.
-ReadResult readChecked(QImageReader &reader, qint64 byteCount, const QString &name)
+ReadResult readChecked(QIODevice *device, qint64 byteCount, const QString &name)
 {
     AllowDocumentSizedPictures();
+    const QByteArray format = Format(device);
+    if (format.isEmpty())
+        return Refused(Refusal::NotAPicture, name);
+    QImageReader reader(device, format);
+    reader.setAutoDetectImageFormat(false);
     reader.setAutoTransform(true);
-    if (reader.format().isEmpty()) {
-        const bool deviceFailed = reader.error() == QImageReader::DeviceError
-            || reader.error() == QImageReader::FileNotFoundError;
-        return Refused(deviceFailed ? Refusal::Unreadable : Refusal::NotAPicture, name);
-    }
     // A known format whose header gives no size is broken or cut short.
     const QSize size = reader.size();
     if (!size.isValid() || size.isEmpty())
@@ -80,12 +89,15 @@ ReadResult readChecked(QImageReader &reader, qint64 byteCount, const QString &na
     // the missing part made up: its declared size must be one that its bytes can hold,
     // as for the document picture, or a small file could take seconds and a hundred
     // megabytes.
-    if (reader.format() == "jpeg" && pixels > byteCount * JpegCodec::kMaxPixelsPerByte)
+    if (format == "jpeg" && pixels > byteCount * JpegCodec::kMaxPixelsPerByte)
         return Refused(Refusal::Damaged, name);
     ReadResult result;
     result.picture = reader.read();
     if (result.picture.isNull())
         return Refused(reader.error() == QImageReader::DeviceError ? Refusal::Unreadable : Refusal::Damaged, name);
+    // The limit holds for the picture as decoded, not only as its header declared it.
+    if (!FitsDocument(result.picture))
+        return Refused(Refusal::TooLarge, name);
     return result;
 }
 
@@ -102,24 +114,22 @@ ReadResult Read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Refused(Refusal::Unreadable, name);
-    QImageReader reader(&file);
-    return readChecked(reader, file.size(), name);
+    return readChecked(&file, file.size(), name);
 }
 
 ReadResult Read(QIODevice *device)
 {
     if (!device || !device->isReadable())
         return Refused(Refusal::Unreadable, QString());
-    QImageReader reader(device);
-    return readChecked(reader, device->size(), QString());
+    return readChecked(device, device->size(), QString());
 }
 
 void AllowDocumentSizedPictures()
 {
-    const int needed = int(JpegCodec::kMaxPixels * kMaxBytesPerPixel / (1024 * 1024));
-    const int current = QImageReader::allocationLimit(); // 0: no limit at all
-    if (current != 0 && current < needed)
-        QImageReader::setAllocationLimit(needed);
+    // Exactly what the largest picture needs, in megabytes: no less, or such a
+    // picture would not load, and no more, so that picture data Qt decodes for a
+    // drop, in whatever format it comes, stays within about the same memory.
+    QImageReader::setAllocationLimit(int(JpegCodec::kMaxPixels * kMaxBytesPerPixel / (1024 * 1024)));
 }
 
 bool FitsDocument(const QImage &picture)

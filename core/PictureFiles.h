@@ -7,14 +7,15 @@
 
 class QIODevice;
 
-// Picture files (JPEG, PNG) chosen in a dialog or dropped on a window.
+// Picture files chosen in a dialog or dropped on a window. The program reads JPEG and
+// PNG pictures only, told by their bytes whatever the file is called.
 namespace PictureFiles {
 
 // Why a picture file gave no picture.
 enum class Refusal {
     None,        // the picture was read
     Unreadable,  // missing, or the file could not be opened
-    NotAPicture, // not a picture format the program reads, or not a regular file
+    NotAPicture, // not a JPEG or PNG picture (another format included), or not a regular file
     Damaged,     // a picture format, but its contents are broken or cut short
     TooLarge     // more pixels than a document can hold (JpegCodec::kMaxPixels)
 };
@@ -34,12 +35,20 @@ constexpr int kRefusalStyle = MessageStyle::Caution;
 // speaks of the picture (for picture data, say).
 ReadResult Refused(Refusal why, const QString &fileName = QString());
 
+// The format of the picture on an open device, told by its first bytes (read without
+// being taken) whatever the file is called: "jpeg", "png", or empty for anything else.
+// Qt's reader would also take a GIF, BMP or other picture named ".jpg", and not every
+// format reports the size it decodes to (a GIF tells its first frame's, then decodes
+// to its whole canvas).
+QByteArray Format(QIODevice *device);
+
 // Reads the picture for use as the document picture. Only a regular file is read (a
-// named pipe or device would block or never end), and a picture larger than the
-// document can hold (JpegCodec::kMaxPixels) is refused before it is decoded, as is a
-// JPEG file that declares more picture than its bytes can hold
-// (JpegCodec::kMaxPixelsPerByte). Every picture within those limits is decoded,
-// whatever memory Qt's readers would allow by default.
+// named pipe or device would block or never end), and only a JPEG or PNG picture; a
+// picture larger than the document can hold (JpegCodec::kMaxPixels) is refused
+// before it is decoded, as is a JPEG file that declares more picture than its bytes
+// can hold (JpegCodec::kMaxPixelsPerByte), and the decoded picture is held to the
+// same limit. Every picture within those limits is decoded, whatever memory Qt's
+// readers would allow by default.
 ReadResult Read(const QString &path);
 
 // The same reading from an open device, for picture bytes already in memory: the
@@ -47,9 +56,11 @@ ReadResult Read(const QString &path);
 // message speaks of "the picture".
 ReadResult Read(QIODevice *device);
 
-// Lets Qt's picture readers (files, and picture data dragged in from other programs)
-// allocate what a picture of the document's largest size needs once decoded. Qt's own
-// limit (128 MB) stops at about 32 megapixels, below the photos of many phones.
+// Sets Qt's allocation limit for picture readers (files, and picture data dragged in
+// from other programs, which Qt decodes in whatever format it comes) to what a
+// picture of the document's largest size needs once decoded: 512 MB, at eight bytes
+// a pixel for a PNG of 16 bits a channel. Qt's own limit (128 MB) stops at about 32
+// megapixels, below the photos of many phones.
 void AllowDocumentSizedPictures();
 
 // True when a picture (a dropped one, say) is no larger than a document can hold

@@ -21,6 +21,8 @@ constexpr char16_t kWindows1252High[32] = {
 };
 
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
+const QByteArray kUtf16LittleEndianMark("\xFF\xFE");
+const QByteArray kUtf16BigEndianMark("\xFE\xFF");
 
 // Control characters that text does not hold: every C0 control but tab, line feed,
 // form feed and carriage return, DEL, and the C1 controls.
@@ -29,6 +31,31 @@ bool isStrayControl(char16_t c)
     if (c < 0x20)
         return c != u'\t' && c != u'\n' && c != u'\f' && c != u'\r';
     return c >= 0x7F && c <= 0x9F;
+}
+
+// UTF-16 in the byte order its byte-order mark declares (FF FE little-endian, FE FF
+// big-endian), the mark kept as the first character. A byte left over at the end and
+// a surrogate without its partner become replacement characters: a character is never
+// split.
+QString decodeUtf16(const QByteArray &bytes, bool bigEndian)
+{
+    const auto *b = reinterpret_cast<const uchar *>(bytes.constData());
+    const qsizetype units = bytes.size() / 2;
+    QString text(units + bytes.size() % 2, Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (qsizetype i = 0; i < units; ++i) {
+        const uchar first = b[2 * i], second = b[2 * i + 1];
+        out[i] = bigEndian ? char16_t(first << 8 | second) : char16_t(second << 8 | first);
+    }
+    for (qsizetype i = 0; i < units; ++i) {
+        if (QChar::isHighSurrogate(out[i]) && i + 1 < units && QChar::isLowSurrogate(out[i + 1]))
+            ++i;
+        else if (QChar::isSurrogate(out[i]))
+            out[i] = QChar::ReplacementCharacter;
+    }
+    if (bytes.size() % 2)
+        out[units] = QChar::ReplacementCharacter;
+    return text;
 }
 
 bool looksLikeText(const QString &text)
@@ -58,6 +85,39 @@ QString MaxTextSizeText()
     return QStringLiteral("%1 KB").arg(kMaxTextBytes / 1024);
 }
 
+qint64 Utf8Size(QStringView text)
+{
+    qint64 bytes = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80) {
+            bytes += 1;
+        } else if (c < 0x800) {
+            bytes += 2;
+        } else if (!QChar::isSurrogate(c)) {
+            bytes += 3;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            bytes += 4;
+            ++i;
+        } else {
+            bytes += 1; // written as "?"
+        }
+    }
+    return bytes;
+}
+
+QString ShortForm(const QString &word)
+{
+    constexpr int kShown = 40;
+    if (word.size() <= kShown)
+        return word;
+    int cut = kShown;
+    if (word.at(cut - 1).isHighSurrogate())
+        --cut;
+    return word.left(cut) + QChar(0x2026);
+}
+
 QString TooLargeMessage(const QString &fileName)
 {
     return QStringLiteral("The file %1 is too large to open as text: a text file can hold at most %2.")
@@ -72,22 +132,24 @@ QString NotTextMessage(const QString &fileName)
 QString NormalizeIncomingText(const QString &text)
 {
     const qsizetype n = text.size();
-    QString out;
-    out.reserve(n);
     const QChar *d = text.constData();
-    qsizetype i = 0;
-    if (n > 0 && d[0].unicode() == 0xFEFF)
-        i = 1;
-    for (; i < n; ++i) {
+    const bool mark = n > 0 && d[0].unicode() == 0xFEFF;
+    // Most text has neither: it is kept as it is, without a copy.
+    if (!mark && !text.contains(u'\r'))
+        return text;
+    QString out(n, Qt::Uninitialized);
+    QChar *o = out.data();
+    for (qsizetype i = mark ? 1 : 0; i < n; ++i) {
         const QChar c = d[i];
         if (c == u'\r') {
-            out.append(QChar(u'\n'));
+            *o++ = QChar(u'\n');
             if (i + 1 < n && d[i + 1] == u'\n')
                 ++i;
         } else {
-            out.append(c);
+            *o++ = c;
         }
     }
+    out.truncate(o - out.constData());
     return out;
 }
 
@@ -109,18 +171,28 @@ QString DecodeWindows1252(const QByteArray &bytes)
 
 TextResult DecodeTextFile(const QByteArray &bytes, const QString &fileName)
 {
-    // NUL bytes are in programs, pictures and UTF-16 files, never in a text file.
-    if (bytes.contains('\0'))
-        return refusal(NotTextMessage(fileName));
-
-    // Stateless: a sequence cut off at the end is an error too, not a wait for more.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    QString text = utf8.decode(bytes);
-    // A file that is not UTF-8 comes from an older program: Windows-1252 keeps its
-    // accents. The byte-order mark declares UTF-8 whatever follows it.
-    if (utf8.hasError() && !bytes.startsWith(kUtf8Mark))
-        text = DecodeWindows1252(bytes);
+    QString text;
+    const bool bigEndian16 = bytes.startsWith(kUtf16BigEndianMark);
+    if (bigEndian16 || bytes.startsWith(kUtf16LittleEndianMark)) {
+        // What Windows saves as "Unicode" text. Its NUL bytes are half characters:
+        // the NUL characters are what no text holds.
+        text = decodeUtf16(bytes, bigEndian16);
+        if (text.contains(QChar(u'\0')))
+            return refusal(NotTextMessage(fileName));
+    } else {
+        // NUL bytes are in programs, pictures and UTF-16 files without their mark,
+        // never in a text file.
+        if (bytes.contains('\0'))
+            return refusal(NotTextMessage(fileName));
+        // Stateless: a sequence cut off at the end is an error too, not a wait for more.
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        text = utf8.decode(bytes);
+        // A file that is not UTF-8 comes from an older program: Windows-1252 keeps its
+        // accents. The byte-order mark declares UTF-8 whatever follows it.
+        if (utf8.hasError() && !bytes.startsWith(kUtf8Mark))
+            text = DecodeWindows1252(bytes);
+    }
     TextResult result;
     result.text = NormalizeIncomingText(text);
     if (!looksLikeText(result.text))

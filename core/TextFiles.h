@@ -19,6 +19,10 @@ constexpr qint64 kMaxTextBytes = 256 * 1024;
 // The limit as the messages name it.
 QString MaxTextSizeText(); // "256 KB"
 
+// The number of bytes of the text in UTF-8, as QString::toUtf8 gives it (which
+// writes a surrogate without its partner as "?"), counted without encoding it.
+qint64 Utf8Size(QStringView text);
+
 // What ReadTextFile hands back: the text, or a refusal.
 //   Ok:         `text` holds the file's text.
 //   OpenFailed: `text` is empty. `message` is empty when the file could not be opened
@@ -31,12 +35,15 @@ struct TextResult : CoreResult
 };
 
 // The one reading of a text file that comes in. In this order: a file larger than
-// kMaxTextBytes is refused before it is read; a file that holds a NUL byte is refused
-// as not text; the bytes are decoded as UTF-8 when they are valid UTF-8 or start with
-// its byte-order mark (bad sequences then become replacement characters), else as
-// Windows-1252; a leading byte-order mark is dropped and CRLF and lone CR become LF;
-// a text more than a tenth of whose characters are control characters (other than
-// tab, line feed and form feed) is refused as not text.
+// kMaxTextBytes is refused before it is read; the bytes are decoded as UTF-16 when
+// they start with its byte-order mark (FF FE little-endian, FE FF big-endian; a byte
+// left over at the end and unpaired surrogates become replacement characters), and
+// the text is refused as not text when it holds a NUL character; any other file that
+// holds a NUL byte is refused as not text, and is decoded as UTF-8 when it is valid
+// UTF-8 or starts with its byte-order mark (bad sequences then become replacement
+// characters), else as Windows-1252; a leading byte-order mark is dropped and CRLF
+// and lone CR become LF; a text more than a tenth of whose characters are control
+// characters (other than tab, line feed and form feed) is refused as not text.
 TextResult ReadTextFile(const QString &filePath);
 
 // What ReadTextFile does with the bytes once they are read; `fileName` is the name
@@ -56,6 +63,10 @@ QString DecodeIncomingText(const QByteArray &bytes);
 // Turns CRLF and lone CR into LF and drops a leading byte-order mark (U+FEFF). For
 // text that is already a QString: pasted text, the passage editor's text.
 QString NormalizeIncomingText(const QString &text);
+
+// A word shortened for a message that quotes it: its first 40 characters and an
+// ellipsis when it is longer, never splitting a surrogate pair.
+QString ShortForm(const QString &word);
 
 // The messages of the refusals, naming the file.
 QString TooLargeMessage(const QString &fileName);

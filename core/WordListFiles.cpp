@@ -11,19 +11,6 @@ namespace WordListFiles {
 
 namespace {
 
-// A long word shortened for a message: its first 40 characters and an ellipsis,
-// never splitting a surrogate pair.
-QString shortForm(const QString &word)
-{
-    constexpr int kShown = 40;
-    if (word.size() <= kShown)
-        return word;
-    int cut = kShown;
-    if (word.at(cut - 1).isHighSurrogate())
-        --cut;
-    return word.left(cut) + QChar(0x2026);
-}
-
 CoreResult writeFile(const QString &filePath, const QByteArray &bytes)
 {
     CoreResult result;
@@ -34,14 +21,19 @@ CoreResult writeFile(const QString &filePath, const QByteArray &bytes)
     return result;
 }
 
-// Reads the whole file within the size limit; false (and an OpenFailed result)
-// when that is not possible.
+// Reads the whole file within the size limit; false (and an OpenFailed result that
+// says why a file too large was refused) when that is not possible.
 bool readFile(const QString &filePath, QByteArray &bytes, ReadResult &result)
 {
-    if (FileReading::ReadWholeFile(filePath, bytes, kMaxFileBytes) == FileReading::Status::Ok)
+    const FileReading::Status read = FileReading::ReadWholeFile(filePath, bytes, kMaxFileBytes);
+    if (read == FileReading::Status::Ok)
         return true;
     result.status = CoreResult::OpenFailed;
     result.message = ReadProblemMessage(filePath);
+    if (read == FileReading::Status::TooLarge)
+        result.message += QStringLiteral(" The file is too large for a word list: a word-list file can hold at most "
+                                         "%1 MB.")
+                              .arg(kMaxFileBytes / (1024 * 1024));
     result.styleCode = MessageStyle::OkOnly;
     return false;
 }
@@ -106,7 +98,7 @@ ReadResult wordsOfText(const TextFiles::TextResult &read, const QString &fileNam
             return openFailed(QStringLiteral("The word list \u201C%1\u201D was not imported: the word \u201C%2\u201D on "
                                              "line %3 is too long. A word can hold at most %4 bytes of text; please "
                                              "shorten it.")
-                                  .arg(fileName, shortForm(word), QString::number(i + 1),
+                                  .arg(fileName, TextFiles::ShortForm(word), QString::number(i + 1),
                                        QString::number(kMaxWordBytes)));
         }
     }
@@ -135,7 +127,7 @@ CoreResult EncodeList(const QStringList &words, QByteArray &out)
                               QStringLiteral("The word list was not saved: the word \u201C%1\u201D is too "
                                              "long. A word can hold at most %2 bytes of text; please "
                                              "shorten it.")
-                                  .arg(shortForm(word))
+                                  .arg(TextFiles::ShortForm(word))
                                   .arg(kMaxWordBytes));
         }
     }

@@ -89,8 +89,8 @@ CoreResult SaveList(const QString &filePath, const QStringList &words);
 CoreResult ExportText(const QString &filePath, const QStringList &words);
 
 // Reads a word-list file. OpenFailed and Damaged come with a message that names the
-// file ("There were problems reading <name>." and, for damage or too many words,
-// what went wrong).
+// file ("There were problems reading <name>." and, for a file larger than
+// kMaxFileBytes, damage or too many words, what went wrong).
 ReadResult LoadList(const QString &filePath);
 
 // Reads a plain-text word list: TextFiles::ReadTextFile, then the lines as

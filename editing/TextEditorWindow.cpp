@@ -14,6 +14,7 @@
 #include "resources/texts/AppTexts.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -136,15 +137,35 @@ void FitWrapping(QPlainTextEdit *area, const QString &text, bool inserted)
         area->setWordWrapMode(mode);
 }
 
-// The editor holds no more text than a text file may, so that its text is always
-// taken into the passage quickly. False, after telling so, when `incoming` characters
-// in place of the selection would take it past that.
-bool HasRoomFor(QPlainTextEdit *area, qsizetype incoming, const QString &what)
+// The text of a text area as the editor saves it: every line break one line feed.
+QString SavedText(const QPlainTextEdit *area)
 {
+    // The document's own text: the plain-text view would turn no-break spaces into
+    // ordinary ones.
+    return FromDocumentText(area->document()->toRawText());
+}
+
+// The editor holds no more text than a text file may, so that every file it saves
+// opens again, and its text is always taken into the passage quickly. The limit is
+// on what is saved: the text's bytes in UTF-8, in which a letter may take up to four.
+// True when `incoming` in place of the selection keeps the text within it.
+bool FitsLimit(const QPlainTextEdit *area, const QString &incoming)
+{
+    // Every character takes at most three bytes (four for the two halves of a
+    // character beyond the basic plane): a text well below the limit is not counted.
     const QTextCursor cursor = area->textCursor();
-    const qint64 size = qint64(area->document()->characterCount()) - 1
-        - (cursor.selectionEnd() - cursor.selectionStart()) + incoming;
-    if (size <= TextFiles::kMaxTextBytes)
+    const qint64 characters = qint64(area->document()->characterCount()) - 1 + incoming.size();
+    if (characters * 3 <= TextFiles::kMaxTextBytes)
+        return true;
+    const qint64 size = TextFiles::Utf8Size(SavedText(area)) - TextFiles::Utf8Size(FromDocumentText(cursor.selectedText()))
+        + TextFiles::Utf8Size(incoming);
+    return size <= TextFiles::kMaxTextBytes;
+}
+
+// FitsLimit, telling the teacher when `what` does not fit.
+bool HasRoomFor(QPlainTextEdit *area, const QString &incoming, const QString &what)
+{
+    if (FitsLimit(area, incoming))
         return true;
     UiServices::current().message(area->window(),
                                   what
@@ -155,10 +176,19 @@ bool HasRoomFor(QPlainTextEdit *area, qsizetype incoming, const QString &what)
     return false;
 }
 
+// What a key press types into the text area, or nothing.
+QString TypedText(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return QStringLiteral("\n");
+    const QString text = event->text();
+    return !text.isEmpty() && text.at(0).isPrint() ? text : QString();
+}
+
 // Inserts text in place of the selection, or at the caret, within the editor's limit.
 bool InsertWithinLimit(QPlainTextEdit *area, const QString &text, const QString &what)
 {
-    if (!HasRoomFor(area, text.size(), what))
+    if (!HasRoomFor(area, text, what))
         return false;
     FitWrapping(area, text, true);
     area->insertPlainText(text);
@@ -193,6 +223,17 @@ protected:
         text = TextFiles::NormalizeIncomingText(text);
         if (!text.isEmpty() && InsertWithinLimit(this, text, QStringLiteral("The pasted text")))
             ensureCursorVisible();
+    }
+
+    // Typing is held to the limit too, a key at a time.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QString typed = TypedText(event);
+        if (!typed.isEmpty() && !HasRoomFor(this, typed, QStringLiteral("The typed text"))) {
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
     }
 };
 
@@ -382,9 +423,7 @@ void TextEditorWindow::GetClozeTextForEditing()
 
 QString TextEditorWindow::EditorText() const
 {
-    // The document's own text: the plain-text view would turn no-break spaces into
-    // ordinary ones.
-    return FromDocumentText(TextEditField->document()->toRawText());
+    return SavedText(TextEditField);
 }
 
 int64_t TextEditorWindow::CountWords(const QString &text)
@@ -494,6 +533,16 @@ void TextEditorWindow::OpenText()
     QString text, fileName;
     if (!ChooseAndReadTextFile(text, fileName))
         return;
+    // A file within the limit of text files can still grow past it as UTF-8 (its
+    // accents in Windows-1252, say): such a text could not be saved to open again.
+    if (TextFiles::Utf8Size(text) > TextFiles::kMaxTextBytes) {
+        UiServices::current().message(this,
+                                      QStringLiteral("The text of \u201C%1\u201D was not opened: saved from the editor "
+                                                     "as UTF-8, it would be larger than %2, the most the editor holds.")
+                                          .arg(fileName, TextFiles::MaxTextSizeText()),
+                                      MessageStyle::OkOnly);
+        return;
+    }
     FitWrapping(TextEditField, text, false);
     TextEditField->setPlainText(text);
     m_textReplaced = true;
@@ -523,13 +572,24 @@ void TextEditorWindow::DeleteAll()
 
 bool TextEditorWindow::SaveTextFile()
 {
+    // Every file the editor saves opens again. The editor keeps its text within the
+    // limit; a text that came past it another way is refused before a file is chosen.
+    const QByteArray bytes = EditorText().toUtf8();
+    if (bytes.size() > TextFiles::kMaxTextBytes) {
+        UiServices::current().message(this,
+                                      QStringLiteral("The text was not saved: as UTF-8 it is larger than %1, the most "
+                                                     "a text file may hold. Please shorten it.")
+                                          .arg(TextFiles::MaxTextSizeText()),
+                                      MessageStyle::OkOnly);
+        return false;
+    }
     const QString file = UiServices::current().saveFile(
         this, AppTexts::kFileSaveTitle(), AppTexts::kFileSave8(),
         QStandardPaths::writableLocation(QStandardPaths::DesktopLocation), QStringLiteral("Clozetext.txt"), QString());
     // A cancelled dialog or a failed write leaves the text marked as changed.
     if (file.isEmpty())
         return false;
-    if (!FileWriting::WriteWholeFile(file, EditorText().toUtf8())) {
+    if (!FileWriting::WriteWholeFile(file, bytes)) {
         UiServices::current().message(this, AppTexts::kFileSaveProb(), MessageStyle::OkOnly);
         return false;
     }

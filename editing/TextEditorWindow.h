@@ -22,8 +22,10 @@ class ToolbarBase;
 // Its toolbar opens a text file in place of the text, inserts one at the caret,
 // saves the text to a file and deletes it all; a status row counts the words. Files
 // are read as every text that comes in is (TextFiles::ReadTextFile), and the editor
-// holds no more text than one such file may: a larger insertion or paste is refused
-// with a message, so its text is always taken back into the passage quickly.
+// holds no more text than one such file may, measured as it saves it (in UTF-8
+// bytes): an Open Text, insertion, paste or key press that would take it past that
+// is refused with a message. So every file it saves opens again, and its text is
+// always taken back into the passage quickly.
 //
 // Nothing typed is lost without a question: the text counts as changed until it was
 // really written to a file, and a question answered Cancel keeps the window open.

@@ -5,6 +5,7 @@
 
 #include "core/ClozeDocument.h"
 #include "core/JpegCodec.h"
+#include "core/MessageStyle.h"
 
 using namespace FuzzChecks;
 
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!r.ok()) {
         Require(r.status == CoreResult::WrongVersion || r.status == CoreResult::Damaged,
                 "the reader fails only with the version or the damage message");
-        Require(r.styleCode == 16 && !r.hasPicture(), "a failure shows the stop icon and keeps no picture");
+        Require(r.styleCode == MessageStyle::Stop && !r.hasPicture(),
+                "a failure shows the stop icon and keeps no picture");
         Require(r.message == (r.status == CoreResult::Damaged ? ClozeDocument::OpenFailedMessage()
                                                                : ClozeDocument::WrongVersionMessage()),
                 "the failure message is the reader's");

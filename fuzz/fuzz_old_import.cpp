@@ -4,6 +4,7 @@
 // a document and reads back the same.
 #include "fuzz/FuzzChecks.h"
 
+#include "core/MessageStyle.h"
 #include "core/OldClozeImport.h"
 
 using namespace FuzzChecks;
@@ -21,12 +22,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     switch (r.status) {
     case CoreResult::Damaged:
-        Require(r.message == OldClozeImport::ImportFailedMessage() && r.styleCode == 16,
+        Require(r.message == OldClozeImport::ImportFailedMessage() && r.styleCode == MessageStyle::Stop,
                 "a damaged file gets the import's failure message");
         CheckEmptyPassage(p);
         return 0;
     case CoreResult::NotValid:
-        Require(r.message == OldClozeImport::NotValidMessage() && r.styleCode == 16,
+        Require(r.message == OldClozeImport::NotValidMessage() && r.styleCode == MessageStyle::Stop,
                 "too short a passage gets the not-valid message");
         CheckPassage(p);
         Require(p.TotalWordCount < 2, "only a passage of fewer than two tokens is not valid");

@@ -1,7 +1,7 @@
 // The picture decoders: the document picture's JPEG decoder and the reader of
 // picture files (dropped or chosen). Any bytes give a picture within the size rules
-// or none (a picture file saying why), and a decoded document picture can be stored
-// and read back.
+// or none (a picture file saying why; only JPEG and PNG give one), and a decoded
+// document picture can be stored and read back.
 #include "fuzz/FuzzChecks.h"
 
 #include "core/JpegCodec.h"
@@ -50,6 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const PictureFiles::ReadResult file = PictureFiles::Read(&buffer);
     Require(file.picture.isNull() || pixels(file.picture) <= JpegCodec::kMaxPixels,
             "a picture file is no larger than a document holds");
+    Require(!file.ok() || bytes.startsWith("\xFF\xD8\xFF") || bytes.startsWith("\x89PNG\r\n\x1A\n"),
+            "only JPEG and PNG pictures are read");
     Require(file.ok() != file.picture.isNull() && file.ok() == file.message.isEmpty(),
             "a picture file gives a picture or says why it gives none");
     return 0;

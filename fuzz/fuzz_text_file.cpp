@@ -1,8 +1,9 @@
 // The plain-text passage reader: any bytes are either refused as no text, leaving
 // the passage empty, or become a passage whose tokens, put back together, are the
-// text as the program takes it in (UTF-8, else Windows-1252, line ends turned into
-// LF, a leading byte-order mark dropped); every word is a candidate word, nothing is
-// a gap, and making gaps keeps the passage sound.
+// text as the program takes it in (UTF-16 after its byte-order mark, else UTF-8,
+// else Windows-1252, line ends turned into LF, a leading byte-order mark dropped,
+// no character split); every word is a candidate word, nothing is a gap, and making
+// gaps keeps the passage sound.
 #include "fuzz/FuzzChecks.h"
 
 #include "core/ClozeOps.h"
@@ -24,7 +25,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Require(p.TotalWordCount == 0 && p.Words.size() == 1, "a refused text leaves the passage empty");
         return 0;
     }
-    Require(!bytes.contains('\0'), "a text holds no NUL byte");
+    Require(!read.text.contains(QChar(u'\0')), "a text holds no NUL character");
+    Require(!bytes.contains('\0') || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"),
+            "only a UTF-16 text holds NUL bytes");
+    for (qsizetype i = 0; i < read.text.size(); ++i) {
+        const QChar c = read.text.at(i);
+        if (c.isHighSurrogate())
+            Require(i + 1 < read.text.size() && read.text.at(++i).isLowSurrogate(), "no character is split");
+        else
+            Require(!c.isLowSurrogate(), "no character is split");
+    }
     CheckPassage(p);
     Require(p.SelectedWordCount == 0 && p.EditedWords == p.Words, "a read text has no gap");
 

@@ -6,8 +6,11 @@
 #include "core/Tokenizer.h"
 #include "core/WordListFiles.h"
 
+#include "PeakMemory.h"
 #include "SmallDisk.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -343,6 +346,49 @@ private slots:
         QCOMPARE(back.Words, p.Words);
         QCOMPARE(back.EditedWords, p.EditedWords);
         QCOMPARE(back.SelectedWordCount, p.SelectedWordCount);
+    }
+
+    // A picture far larger than its passage: the file is read past the passage once
+    // the picture length takes it exactly to its end, and not when it does not.
+    void largePictureAfterShortPassage_data()
+    {
+        QTest::addColumn<int>("extraBytes"); // after the picture
+        QTest::addColumn<bool>("read");
+        QTest::newRow("whole") << 0 << true;
+        QTest::newRow("a byte after the picture") << 1 << false;
+        QTest::newRow("a byte short") << -1 << false;
+    }
+    void largePictureAfterShortPassage()
+    {
+        QFETCH(int, extraBytes);
+        QFETCH(bool, read);
+        QImage busy(400, 300, QImage::Format_RGB32);
+        for (int y = 0; y < busy.height(); ++y)
+            for (int x = 0; x < busy.width(); ++x)
+                busy.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x ^ y) % 256));
+        RawDoc doc;
+        doc.picture = true;
+        doc.pictureBytes = JpegCodec::Encode(busy);
+        doc.pictureLength = doc.pictureBytes.size();
+        QVERIFY(doc.pictureLength > 100 * 1000);
+        QByteArray bytes = doc.bytes();
+        if (extraBytes > 0)
+            bytes.append(QByteArray(extraBytes, 'x'));
+        else
+            bytes.chop(-extraBytes);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("photo.clztext"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        f.close();
+        ClozeDataClass p;
+        p.Reset();
+        const auto r = ClozeDocument::LoadCloze(path, p);
+        QCOMPARE(r.ok(), read);
+        QCOMPARE(r.hasPicture(), read);
+        if (read)
+            QCOMPARE(r.picture.size(), busy.size());
+        QCOMPARE(p.TotalWordCount, read ? 3 : 0);
     }
 
     void transparencyFlattenedOntoWhite()
@@ -784,27 +830,72 @@ private slots:
         QVERIFY(ClozeDocument::LoadCloze(file, back).ok());
     }
 
-    void fileLargerThanAnyDocumentIsNotRead()
+    // No document is larger than the largest passage and the largest picture the
+    // writer stores: a larger file is refused before it is read. A file within that
+    // size costs no more than what its fields declare: the rest of a file whose
+    // picture length does not reach exactly to its end is never read, and a file
+    // that is no document is told so from its header. The files are sparse, so the
+    // test writes almost nothing to disk; the peak memory shows what was read.
+    void largeFileCostsOnlyWhatItDeclares_data()
     {
-        // A document can never be larger than its largest counts, strings and picture
-        // allow; such a file is refused before it is read into memory. The file is
-        // sparse, so the test writes almost nothing to disk.
+        QTest::addColumn<QByteArray>("start"); // the file's first bytes; zero bytes follow
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<int>("status");
+        constexpr qint64 MB = 1000 * 1000;
+        const QByteArray document = RawDoc().bytes();
+        RawDoc withPicture;
+        withPicture.picture = true;
+        withPicture.pictureLength = 1000;
+        withPicture.pictureBytes = QByteArray(1000, 'x');
+        QTest::newRow("1.9 GB, a document's header") << document << 1900 * MB << int(CoreResult::Damaged);
+        QTest::newRow("one byte larger than any document")
+            << document << ClozeDocument::kMaxDocumentBytes + 1 << int(CoreResult::Damaged);
+        QTest::newRow("300 MB, a document's header") << document << 300 * MB << int(CoreResult::Damaged);
+        QTest::newRow("300 MB, a picture that ends before the file")
+            << withPicture.bytes() << 300 * MB << int(CoreResult::Damaged);
+        QTest::newRow("300 MB, a zip file") << QByteArray("PK\x03\x04", 4) << 300 * MB
+                                            << int(CoreResult::WrongVersion);
+    }
+    void largeFileCostsOnlyWhatItDeclares()
+    {
+        QFETCH(QByteArray, start);
+        QFETCH(qint64, size);
+        QFETCH(int, status);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("huge.clztext"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(RawDoc().bytes());
-        if (!f.resize(ClozeDocument::kMaxDocumentBytes + 1))
+        f.write(start);
+        if (!f.resize(size))
             QSKIP("the file system cannot hold a sparse file of this size");
         f.close();
         ClozeDataClass p;
         p.Reset();
         p.Randomize = 2;
+        const bool measured = PeakMemory::Reset();
+        const qint64 before = PeakMemory::Kb();
+        QElapsedTimer clock;
+        clock.start();
         const auto r = ClozeDocument::LoadCloze(path, p);
-        QCOMPARE(r.status, CoreResult::Damaged);
-        QCOMPARE(r.message, QStringLiteral("There was a problem opening the Cloze Passage."));
+        const qint64 ms = clock.elapsed();
+        QCOMPARE(int(r.status), status);
+        QCOMPARE(r.message, status == CoreResult::Damaged ? ClozeDocument::OpenFailedMessage()
+                                                          : ClozeDocument::WrongVersionMessage());
         QVERIFY(isEmptyPassage(p));
         QCOMPARE(p.Randomize, 2);
+        QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        if (measured) {
+            const qint64 grown = PeakMemory::Kb() - before;
+            QVERIFY2(grown < 16 * 1024, qPrintable(QStringLiteral("%1 kB more memory").arg(grown)));
+        }
+    }
+
+    // The bound is the largest passage and the largest picture the writer stores.
+    void largestDocumentSize()
+    {
+        QCOMPARE(ClozeDocument::kMaxDocumentBytes,
+                 (1 + 255) + 5 * 2 + 2 * 32767 * (1 + 255) + 32767 * 3 + 4 + JpegCodec::kMaxEncodedBytes);
+        QVERIFY(ClozeDocument::kMaxDocumentBytes < 425 * 1000 * 1000);
     }
 
     void missingFileLeavesPassageAlone()

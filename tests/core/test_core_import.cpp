@@ -3,6 +3,9 @@
 #include "core/OldClozeImport.h"
 #include "core/TextFiles.h"
 
+#include "PeakMemory.h"
+
+
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -181,6 +184,30 @@ private slots:
 
         // The largest old document a passage can come from still reads.
         QVERIFY(OldClozeImport::kMaxFileBytes >= 2 * 32767 * 257 + 2 * 32767 * 7);
+    }
+
+    // A file within that size costs memory in proportion to its bytes, however many
+    // lines it holds: 17 MB of line ends used to become 17 million lines first.
+    void fileOfLineEndsCostsItsSize()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("lines.clz"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            QVERIFY(f.write(QByteArray(OldClozeImport::kMaxFileBytes, '\n')) == OldClozeImport::kMaxFileBytes);
+        }
+        ClozeDataClass p;
+        p.Reset();
+        const bool measured = PeakMemory::Reset();
+        const qint64 before = PeakMemory::Kb();
+        const CoreResult r = OldClozeImport::ImportCloze(path, p);
+        QCOMPARE(r.status, CoreResult::NotValid);
+        QCOMPARE(p.TotalWordCount, 0);
+        if (!measured)
+            QSKIP("the peak memory cannot be measured here");
+        const qint64 grown = PeakMemory::Kb() - before;
+        QVERIFY2(grown < 6 * OldClozeImport::kMaxFileBytes / 1024, qPrintable(QStringLiteral("%1 kB").arg(grown)));
     }
 
     void textFiles_data()

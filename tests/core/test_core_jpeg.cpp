@@ -63,6 +63,23 @@ QByteArray declaring(QByteArray jpeg, int width, int height, bool arithmetic = f
     return jpeg;
 }
 
+// A grey JPEG of the given size, all one shade: a few hundred kilobytes however large.
+QByteArray greyJpeg(int width, int height)
+{
+    const QByteArray pixels(qsizetype(width) * height, char(200));
+    tjhandle handle = tjInitCompress();
+    unsigned char *buf = nullptr;
+    unsigned long size = 0;
+    QByteArray out;
+    if (tjCompress2(handle, reinterpret_cast<const unsigned char *>(pixels.constData()), width, width, height,
+                    TJPF_GRAY, &buf, &size, TJSAMP_GRAY, 50, 0)
+        == 0)
+        out = QByteArray(reinterpret_cast<const char *>(buf), qsizetype(size));
+    tjFree(buf);
+    tjDestroy(handle);
+    return out;
+}
+
 } // namespace
 
 class TestCoreJpeg : public QObject
@@ -74,6 +91,41 @@ private slots:
         const QImage img = JpegCodec::Decode(JpegCodec::Encode(busyPicture(64, 48)));
         QCOMPARE(img.size(), QSize(64, 48));
         QCOMPARE(JpegCodec::Decode(progressiveJpeg(busyPicture(64, 48))).size(), QSize(64, 48));
+    }
+
+    // The largest picture a document holds (8192 x 8192 pixels) decodes; one pixel
+    // more (8065 x 8321) gives none.
+    void sizeLimitHoldsToThePixel()
+    {
+        QCOMPARE(qint64(8065) * 8321, JpegCodec::kMaxPixels + 1);
+        const QByteArray atLimit = greyJpeg(8192, 8192);
+        QVERIFY(atLimit.size() * JpegCodec::kMaxPixelsPerByte >= JpegCodec::kMaxPixels);
+        QCOMPARE(JpegCodec::Decode(atLimit).size(), QSize(8192, 8192));
+        const QByteArray beyond = greyJpeg(8065, 8321);
+        QVERIFY(beyond.size() * JpegCodec::kMaxPixelsPerByte >= JpegCodec::kMaxPixels + 1);
+        QVERIFY(JpegCodec::Decode(beyond).isNull());
+    }
+
+    // No picture the writer stores, of any shape, gives a JPEG larger than the bound
+    // the document readers rely on: libjpeg-turbo's own worst case for the picture.
+    void encodedSizeBound_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("8192 x 8192") << 8192 << 8192;
+        QTest::newRow("8191 x 8193") << 8191 << 8193;
+        QTest::newRow("widest, 65500 x 1024") << 65500 << 1024;
+        QTest::newRow("tallest, 1024 x 65500") << 1024 << 65500;
+        QTest::newRow("65497 x 1024, padded most") << 65497 << 1024;
+        QTest::newRow("1 x 1") << 1 << 1;
+    }
+    void encodedSizeBound()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QVERIFY(qint64(width) * height <= JpegCodec::kMaxPixels && width <= JpegCodec::kMaxSide
+                && height <= JpegCodec::kMaxSide);
+        QVERIFY(qint64(tjBufSize(width, height, TJSAMP_444)) <= JpegCodec::kMaxEncodedBytes);
     }
 
     // Decoding stops at the decoder's first complaint, and nothing of the picture is

@@ -1,6 +1,8 @@
 #include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
 
+#include "TestFiles.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -70,6 +72,38 @@ QByteArray shortJpegDeclaringLargePicture()
     return jpeg;
 }
 
+// A GIF of 42 bytes whose canvas is 9000 x 9000 and whose one frame is 1 x 1. Qt's
+// reader reports the frame's size, then decodes the whole canvas: 81 megapixels.
+QByteArray gifWithLargeCanvas()
+{
+    QByteArray gif("GIF89a", 6);
+    gif.append("\x28\x23\x28\x23", 4);     // canvas 9000 x 9000
+    gif.append("\x80\x00\x00", 3);          // a global colour table of two colours
+    gif.append("\x00\x00\x00\xFF\xFF\xFF", 6);
+    gif.append("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10); // one frame, 1 x 1 at 0, 0
+    gif.append("\x02\x02\x44\x01\x00", 5);  // its pixel
+    gif.append("\x21\xFE\x03" "abc\x00", 7); // a comment
+    gif.append("\x3B", 1);
+    return gif;
+}
+
+// A picture in a format Qt writes, as bytes.
+QByteArray encoded(const QImage &picture, const char *format)
+{
+    QByteArray bytes;
+    QBuffer out(&bytes);
+    out.open(QIODevice::WriteOnly);
+    picture.save(&out, format);
+    return bytes;
+}
+
+QImage smallPicture()
+{
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    return picture;
+}
+
 } // namespace
 
 class TestCorePictures : public QObject
@@ -106,6 +140,77 @@ private slots:
         QCOMPARE(read.picture.size(), size);
         // JPEG may shift a colour by a step or two.
         QVERIFY(qAbs(read.picture.pixelColor(size.width() / 2, size.height() / 2).red() - 200) <= 2);
+    }
+
+    // Only JPEG and PNG pictures are read, told by their bytes whatever their name;
+    // every other format is refused with a message naming the file. Other formats do
+    // not all tell the size they decode to: the GIF below reports 1 x 1 and decodes
+    // to 81 megapixels.
+    void readsJpegAndPngOnly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("read");
+        const QByteArray gif = gifWithLargeCanvas();
+        QTest::newRow("GIF with a 9000 x 9000 canvas") << "canvas.gif" << gif << false;
+        QTest::newRow("the same GIF named .jpg") << "canvas.jpg" << gif << false;
+        QTest::newRow("the same GIF named .png") << "canvas.png" << gif << false;
+        QTest::newRow("BMP named .png") << "small.png" << encoded(smallPicture(), "BMP") << false;
+        QTest::newRow("PPM named .jpg") << "small.jpg" << encoded(smallPicture(), "PPM") << false;
+        QTest::newRow("JPEG named .png") << "small.png" << encoded(smallPicture(), "JPEG") << true;
+        QTest::newRow("PNG named .jpg") << "small.jpg" << encoded(smallPicture(), "PNG") << true;
+        QTest::newRow("PNG named .gif") << "small.gif" << encoded(smallPicture(), "PNG") << true;
+    }
+    void readsJpegAndPngOnly()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, read);
+        QVERIFY(bytes.size() > 0);
+        QTemporaryDir dir;
+        const PictureFiles::ReadResult fromFile = PictureFiles::Read(WriteTestFile(dir, name, bytes));
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const PictureFiles::ReadResult fromBytes = PictureFiles::Read(&buffer);
+        if (read) {
+            QVERIFY2(fromFile.ok(), qPrintable(fromFile.message));
+            QCOMPARE(fromFile.picture.size(), QSize(40, 30));
+            QVERIFY2(fromBytes.ok(), qPrintable(fromBytes.message));
+            QCOMPARE(fromBytes.picture.size(), QSize(40, 30));
+            return;
+        }
+        QVERIFY(fromFile.picture.isNull());
+        QCOMPARE(fromFile.refusal, PictureFiles::Refusal::NotAPicture);
+        QCOMPARE(fromFile.message, QStringLiteral("The file \u201C%1\u201D is not a JPEG or PNG picture. Only JPEG "
+                                                  "and PNG pictures can be used.")
+                                       .arg(name));
+        QVERIFY(fromBytes.picture.isNull());
+        QCOMPARE(fromBytes.refusal, PictureFiles::Refusal::NotAPicture);
+        QCOMPARE(fromBytes.message,
+                 QStringLiteral("This is not a JPEG or PNG picture. Only JPEG and PNG pictures can be used."));
+    }
+
+    // A picture of exactly the largest size a document holds (8192 x 8192) is read; one
+    // pixel more (8065 x 8321) is refused. The picture at the limit is black and white,
+    // which a PNG stores in a few kilobytes and Qt decodes to one bit a pixel.
+    void sizeLimitHoldsToThePixel()
+    {
+        QCOMPARE(qint64(8192) * 8192, JpegCodec::kMaxPixels);
+        QCOMPARE(qint64(8065) * 8321, JpegCodec::kMaxPixels + 1);
+        QImage atLimit(8192, 8192, QImage::Format_Mono);
+        atLimit.fill(1);
+        QVERIFY(PictureFiles::FitsDocument(atLimit));
+        QImage beyond(8065, 8321, QImage::Format_Mono);
+        beyond.fill(1);
+        QVERIFY(!PictureFiles::FitsDocument(beyond));
+
+        QTemporaryDir dir;
+        const PictureFiles::ReadResult read = PictureFiles::Read(WriteTestFile(dir, "limit.png", encoded(atLimit, "PNG")));
+        QVERIFY2(read.ok(), qPrintable(read.message));
+        QCOMPARE(read.picture.size(), QSize(8192, 8192));
+        const PictureFiles::ReadResult refused =
+            PictureFiles::Read(WriteTestFile(dir, "beyond.png", pngHeader(8065, 8321)));
+        QCOMPARE(refused.refusal, PictureFiles::Refusal::TooLarge);
     }
 
     void readsAPictureFile()

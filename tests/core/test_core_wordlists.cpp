@@ -185,6 +185,9 @@ private slots:
         QTest::newRow("Latin-1 accents") << QByteArray("caf\xE9\r\nna\xEFve\n")
                                          << QStringList{QStringLiteral("café"), QStringLiteral("naïve")};
         QTest::newRow("accented") << QByteArray("caf\xC3\xA9\n") << QStringList{QStringLiteral("café")};
+        // As Windows Notepad saves "Unicode": UTF-16 LE after its byte-order mark.
+        QTest::newRow("UTF-16 LE") << QByteArray("\xFF\xFE" "c\0a\0f\0\xE9\0\r\0\n\0\x2B\x73\n\0", 18)
+                                   << QStringList{QStringLiteral("café"), QStringLiteral("\u732B")};
     }
 
     void decodeText()
@@ -303,7 +306,10 @@ private slots:
             QCOMPARE(read.status, CoreResult::OpenFailed);
             QVERIFY(read.words.isEmpty());
         }
-        QCOMPARE(reads[0].message, problem);
+        // A file too large says so, after the reader's own opening words.
+        QCOMPARE(reads[0].message, kind == "large" ? problem + QStringLiteral(" The file is too large for a word list: "
+                                                                              "a word-list file can hold at most 16 MB.")
+                                                   : problem);
         QCOMPARE(reads[1].message, textProblem);
     }
 

@@ -255,8 +255,10 @@ void TestDocumentPicture::refusedPictureSaysWhy_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("message");
     const QList<QPair<const char *, QString>> kinds = {
-        {"not a picture", QStringLiteral("The file \u201Cnotes.jpg\u201D is not a picture that Oblenta can use. "
-                                         "Please choose a JPEG or PNG picture.")},
+        {"not a picture", QStringLiteral("The file \u201Cnotes.jpg\u201D is not a JPEG or PNG picture. Only JPEG "
+                                         "and PNG pictures can be used.")},
+        {"GIF named .jpg", QStringLiteral("The file \u201Ccanvas.jpg\u201D is not a JPEG or PNG picture. Only JPEG "
+                                          "and PNG pictures can be used.")},
         {"damaged", QStringLiteral("The picture \u201Ccut.png\u201D cannot be read: the file is damaged or "
                                    "incomplete. Please choose another picture.")},
         {"too large", QStringLiteral("The picture \u201Chuge.png\u201D is too large (more than 64 megapixels). "
@@ -288,6 +290,11 @@ void TestDocumentPicture::refusedPictureSaysWhy()
     QString file;
     if (kind == QLatin1String("not a picture")) {
         file = writeFile(folder.filePath(QStringLiteral("notes.jpg")), "Shopping list: flour, eggs, milk.\n");
+    } else if (kind == QLatin1String("GIF named .jpg")) {
+        // A canvas of 9000 x 9000 around one pixel: 81 megapixels once decoded.
+        file = writeFile(folder.filePath(QStringLiteral("canvas.jpg")),
+                         QByteArray::fromHex("47494638396128232823800000000000ffffff2c0000"
+                                             "00000100010000020244010021fe03616263003b"));
     } else if (kind == QLatin1String("damaged")) {
         const QString whole = writePng(folder.filePath(QStringLiteral("whole.png")), Qt::blue, QSize(300, 200));
         QFile f(whole);

@@ -126,8 +126,8 @@ private slots:
         QVERIFY(services()->messages.isEmpty());
         QTRY_COMPARE(services()->messages.size(), 1);
         QCOMPARE(services()->messages.first().text,
-                 QStringLiteral("The file \u201Cbad.png\u201D is not a picture that Oblenta can use. "
-                                "Please choose a JPEG or PNG picture."));
+                 QStringLiteral("The file \u201Cbad.png\u201D is not a JPEG or PNG picture. Only JPEG and PNG "
+                                "pictures can be used."));
         QVERIFY(Globals::ClipArt.isNull());
     }
 

@@ -121,6 +121,25 @@ QString incomingFile(const QTemporaryDir &dir, const QString &kind, const QByteA
     return writeFile(dir.filePath(QStringLiteral("passage.txt")), bytes);
 }
 
+// The text as Windows Notepad saves "Unicode": UTF-16 LE after its byte-order mark.
+QByteArray notepadUnicode(const QString &text)
+{
+    QByteArray bytes("\xFF\xFE", 2);
+    for (const QChar c : text) {
+        bytes.append(char(c.unicode() & 0xFF));
+        bytes.append(char(c.unicode() >> 8));
+    }
+    return bytes;
+}
+
+// What the editor says when `what` would take it past its limit.
+QString overLimitMessage(const QString &what)
+{
+    return what
+        + QStringLiteral(" was not added: with it, the text in the editor would be larger than 256 KB, the most the "
+                         "editor holds.");
+}
+
 QString tooLongToSaveMessage(const QString &subject, int tokens, int words, int fit)
 {
     return subject
@@ -175,6 +194,9 @@ private slots:
     void openAndAppendRefuseWhatIsNoText_data();
     void openAndAppendRefuseWhatIsNoText();
     void appendKeepsTheEditorWithinTheLimit();
+    void savedTextOpensAgain_data();
+    void savedTextOpensAgain();
+    void overlongTextIsNotSaved();
     void openDialogStartsInAFolderWithoutAName();
 
     // Open Text of the File menu: the same reading as the editor's
@@ -589,6 +611,9 @@ void TestTextEditor::openAndAppendRefuseWhatIsNoText_data()
         QTest::addRow("%s, Latin-1", command) << append << "latin1"
                                               << (append ? kept : QString()) + QString::fromUtf8("Crème brûlée")
                                               << QStringList{};
+        QTest::addRow("%s, Notepad's Unicode", command) << append << "utf16"
+                                                        << (append ? kept : QString()) + QString::fromUtf8("Crème brûlée")
+                                                        << QStringList{};
     }
 }
 
@@ -598,7 +623,9 @@ void TestTextEditor::openAndAppendRefuseWhatIsNoText()
     QFETCH(QString, kind);
     QFETCH(QString, text);
     QFETCH(QStringList, messages);
-    const QString file = incomingFile(m_dir, kind, "Cr\xE8me br\xFBl\xE9" "e");
+    const QString file = incomingFile(m_dir, kind,
+                                      kind == QLatin1String("utf16") ? notepadUnicode(QString::fromUtf8("Crème brûlée"))
+                                                                     : QByteArray("Cr\xE8me br\xFBl\xE9" "e"));
     QVERIFY(!file.isEmpty());
     freshWindow();
     TextEditorWindow *e = openEditor();
@@ -638,6 +665,97 @@ void TestTextEditor::appendKeepsTheEditorWithinTheLimit()
     QCOMPARE(services()->messages.size(), 1);
     QCOMPARE(e->EditorText().size(), kLimit);
     QVERIFY(e->EditorText().endsWith(QStringLiteral("0123456789 ")));
+}
+
+// The editor's limit is the size of the file it saves, in UTF-8 bytes, not in
+// characters: whatever the editor holds saves as a file that Open Text opens again.
+// Each row fills the editor near the limit, adds to it one way, and saves.
+void TestTextEditor::savedTextOpensAgain_data()
+{
+    QTest::addColumn<qint64>("filled"); // ASCII characters in the editor first
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("added");
+    QTest::addColumn<QStringList>("messages");
+    const QString e = QStringLiteral("\u00E9"); // two bytes in UTF-8
+    QTest::newRow("pasting an accented letter one byte past the limit")
+        << kLimit - 1 << "paste" << e << QStringList{overLimitMessage(QStringLiteral("The pasted text"))};
+    QTest::newRow("pasting an accented letter up to the limit") << kLimit - 2 << "paste" << e << QStringList{};
+    QTest::newRow("typing an accented letter one byte past the limit")
+        << kLimit - 1 << "type" << e << QStringList{overLimitMessage(QStringLiteral("The typed text"))};
+    QTest::newRow("typing a letter past the limit")
+        << kLimit << "type" << QStringLiteral("x") << QStringList{overLimitMessage(QStringLiteral("The typed text"))};
+    QTest::newRow("typing a line end past the limit") << kLimit << "type" << QStringLiteral("\n")
+                                                      << QStringList{overLimitMessage(QStringLiteral("The typed text"))};
+    QTest::newRow("typing a letter up to the limit") << kLimit - 1 << "type" << QStringLiteral("x") << QStringList{};
+    QTest::newRow("appending accented letters past the limit")
+        << kLimit - 10 << "append" << e.repeated(6)
+        << QStringList{overLimitMessage(QStringLiteral("The text of \u201Caccents.txt\u201D"))};
+    // 250 KB of Windows-1252, a tenth of it accented letters: 275 KB once saved.
+    QTest::newRow("opening 250 KB of Windows-1252 with accents")
+        << qint64(10) << "open" << (QStringLiteral("abcdefghi") + e).repeated(25 * 1024)
+        << QStringList{QStringLiteral("The text of \u201Caccents.txt\u201D was not opened: saved from the editor as "
+                                      "UTF-8, it would be larger than 256 KB, the most the editor holds.")};
+}
+
+void TestTextEditor::savedTextOpensAgain()
+{
+    QFETCH(qint64, filled);
+    QFETCH(QString, how);
+    QFETCH(QString, added);
+    QFETCH(QStringList, messages);
+    freshWindow();
+    TextEditorWindow *e = openEditor();
+    const QString before = QStringLiteral("word ").repeated(filled / 5 + 1).left(filled);
+    e->TextEditField->setPlainText(before);
+    e->TextEditField->moveCursor(QTextCursor::End);
+    e->TextModified = false;
+    if (how == QLatin1String("paste")) {
+        auto *data = new QMimeData;
+        data->setText(added);
+        QGuiApplication::clipboard()->setMimeData(data);
+        e->TextEditField->paste();
+    } else if (how == QLatin1String("type")) {
+        if (added == QLatin1String("\n"))
+            QTest::keyClick(e->TextEditField, Qt::Key_Return);
+        else
+            typeInto(e, added);
+    } else {
+        const QByteArray windows1252 = added.toLatin1();
+        services()->openFiles.enqueue(writeFile(m_dir.filePath(QStringLiteral("accents.txt")), windows1252));
+        if (how == QLatin1String("append"))
+            e->AppendText();
+        else
+            e->OpenText();
+    }
+    QCOMPARE(messageTexts(), messages);
+    QCOMPARE(e->EditorText(), messages.isEmpty() ? before + added : before);
+
+    const QString file = m_dir.filePath(QStringLiteral("saved.txt"));
+    services()->saveFiles.enqueue(file);
+    QVERIFY(e->SaveTextFile());
+    QVERIFY(QFileInfo(file).size() <= kLimit);
+    const TextFiles::TextResult reopened = TextFiles::ReadTextFile(file);
+    QVERIFY2(reopened.ok(), qPrintable(reopened.message));
+    QCOMPARE(reopened.text, e->EditorText());
+}
+
+// A text that would not open again is not saved: the teacher is told, no file is
+// asked for, and the text stays marked as changed.
+void TestTextEditor::overlongTextIsNotSaved()
+{
+    freshWindow();
+    TextEditorWindow *e = openEditor();
+    // Fewer characters than the limit, more bytes.
+    const QString text = QStringLiteral("word ").repeated(kLimit / 5) + QStringLiteral("\u00E9\u00E9\u00E9");
+    QVERIFY(text.size() < kLimit && text.toUtf8().size() > kLimit);
+    e->TextEditField->setPlainText(text);
+    services()->saveFiles.enqueue(m_dir.filePath(QStringLiteral("never.txt")));
+    QVERIFY(!e->SaveTextFile());
+    QCOMPARE(messageTexts(), QStringList{QStringLiteral("The text was not saved: as UTF-8 it is larger than 256 KB, "
+                                                        "the most a text file may hold. Please shorten it.")});
+    QVERIFY(services()->saveTitles.isEmpty());
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("never.txt"))));
+    QVERIFY(e->TextModified);
 }
 
 // The editor's dialogs start on the desktop, which need not exist. The real open
@@ -683,6 +801,8 @@ void TestTextEditor::openTextCommand_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("Latin-1") << "bytes" << QByteArray("Cr\xE8me br\xFBl\xE9" "e\n") << QStringList{} << 4 << true
                              << QString::fromUtf8("Crème brûlée\n");
+    QTest::newRow("Notepad's Unicode") << "bytes" << notepadUnicode(QString::fromUtf8("Crème brûlée, Straße, niño\r\n"))
+                                       << QStringList{} << 10 << true << QString::fromUtf8("Crème brûlée, Straße, niño\n");
     QTest::newRow("a program") << "program" << QByteArray() << QStringList{TextFiles::NotTextMessage("ls.txt")} << 0 << false
                                << QString();
     QTest::newRow("100 MB") << "large" << QByteArray() << QStringList{TextFiles::TooLargeMessage("big.txt")} << 0 << false
