@@ -309,11 +309,22 @@ private slots:
         Printing::CreateLine(g, qint64(g.TextWidth(QStringLiteral("is long"))) - 1, index, line);
         QCOMPARE(index, int64_t(4));
         QCOMPARE(line, QStringLiteral("is"));
-        // A whole worksheet with a token wider than the line ends.
+        // A whole worksheet with a token wider than the line ends; the builder has cut
+        // the token into pieces that each fit on a line, and none runs into the margin.
         auto p = Passage(QString(20, QLatin1Char('W')) + QStringLiteral(" tiny ") + QString(80, QLatin1Char('M')));
         Globals::TextSize[2] = 48;
         const Calls page = Record(*p, 3);
-        QVERIFY(FindText(page, QString(80, QLatin1Char('M'))));
+        qsizetype ms = 0;
+        for (const auto &c : Of(page, PrintDrawCall::Text)) {
+            if (!c.text.startsWith(QLatin1Char('M')))
+                continue;
+            ms += c.text.count(QLatin1Char('M'));
+            g.TextFont = c.font;
+            g.TextSize = c.size;
+            g.Bold = c.bold;
+            QVERIFY2(c.p1.x() + g.TextWidth(c.text) <= kLetter.width() - 40 + 1e-6, qPrintable(c.text));
+        }
+        QCOMPARE(ms, qsizetype(80));
     }
 
     void coverUpStrips()
