@@ -39,10 +39,18 @@ QIcon MakeThumbnail(const QString &file)
     const int side = PictureThumbnailModel::kThumbnailSize;
     // Some pictures are decoded whole before they are scaled.
     PictureFiles::AllowDocumentSizedPictures();
-    QImageReader reader(file);
-    reader.setAutoTransform(true);
-    QSize size = reader.size();
+    // Only what the program reads as a picture (a JPEG or PNG, told by its bytes) gets
+    // a thumbnail: another format named ".jpg" may decode to far more than its header
+    // says (a GIF's canvas), and only a regular file is read (a pipe would block).
+    QFile device(file);
     QImage image;
+    const QByteArray format = QFileInfo(device).isFile() && device.open(QIODevice::ReadOnly)
+                                  ? PictureFiles::Format(&device)
+                                  : QByteArray();
+    QImageReader reader(&device, format);
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);
+    QSize size = format.isEmpty() ? QSize() : reader.size();
     if (size.isValid() && qint64(size.width()) * size.height() <= JpegCodec::kMaxPixels) {
         size.scale(side, side, Qt::KeepAspectRatio);
         reader.setScaledSize(size.expandedTo(QSize(1, 1)));

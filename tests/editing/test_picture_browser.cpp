@@ -7,7 +7,11 @@
 #include "editing/PictureBrowser.h"
 #include "resources/texts/AppTexts.h"
 
+#include "TestFiles.h"
+
 #include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -71,6 +75,47 @@ private slots:
                          qPrintable(name + QStringLiteral(": ") + text.shown));
         }
         QVERIFY(status->text().endsWith(folderName));
+    }
+
+    // Thumbnails are made of JPEG and PNG pictures only, told by their bytes, as the
+    // program reads pictures: a 42-byte GIF named ".jpg" whose canvas is 9000 x 9000
+    // gets the unknown-picture tile and is never decoded to its canvas.
+    void thumbnailsOfJpegAndPngOnly()
+    {
+        QTemporaryDir folder;
+        QByteArray gif("GIF89a", 6);
+        gif.append("\x28\x23\x28\x23", 4);     // canvas 9000 x 9000
+        gif.append("\x80\x00\x00", 3);          // a global colour table of two colours
+        gif.append("\x00\x00\x00\xFF\xFF\xFF", 6);
+        gif.append("\x2C\x00\x00\x00\x00\x01\x00\x01\x00\x00", 10); // one frame, 1 x 1
+        gif.append("\x02\x02\x44\x01\x00\x3B", 6);
+        QVERIFY(!WriteTestFile(folder, QStringLiteral("canvas.jpg"), gif).isEmpty());
+        QImage red(60, 40, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(folder.filePath(QStringLiteral("red.png")), "PNG"));
+
+        PictureThumbnailModel model;
+        model.setFolder(folder.path());
+        QCOMPARE(model.rowCount(), 2);
+        // A thumbnail is made once it is asked for.
+        for (int row = 0; row < model.rowCount(); ++row)
+            model.data(model.index(row), Qt::DecorationRole);
+        QVERIFY(model.loadPending(60000));
+        QCOMPARE(model.loadedCount(), 2);
+        const int side = PictureThumbnailModel::kThumbnailSize;
+        for (int row = 0; row < model.rowCount(); ++row) {
+            const QString name = QFileInfo(model.filePath(row)).fileName();
+            const QIcon icon = qvariant_cast<QIcon>(model.data(model.index(row), Qt::DecorationRole));
+            const QImage tile = icon.pixmap(side, side).toImage();
+            // Inside the frame of the unknown-picture tile, the tile is clear; a picture
+            // fills its thumbnail.
+            const QColor centre = tile.pixelColor(side / 2, side / 2);
+            const QColor inside = tile.pixelColor(side / 2, side / 2 - 12);
+            if (name == QLatin1String("red.png"))
+                QCOMPARE(centre, QColor(Qt::red));
+            else
+                QVERIFY2(inside.alpha() == 0, qPrintable(name + QStringLiteral(" has a picture thumbnail")));
+        }
     }
 
     // A folder too long for the line under the thumbnails is shortened in its middle,
