@@ -180,11 +180,11 @@ CoreResult Encode(const ClozeDataClass &p, const QImage &picture, QByteArray &ou
         for (int64_t k = 1; k <= t; ++k) {
             const QString &token = tokens->at(k);
             if (!putToken(w, token))
-                return refuse(QStringLiteral("the word \u201C%1\u201D is too long. A word can hold at "
+                return refuse(QStringLiteral("the word %1 is too long. A word can hold at "
                                              "most %2 bytes of text; please shorten it or split it "
                                              "with a space.")
-                                  .arg(TextFiles::ShortForm(token))
-                                  .arg(kMaxTokenBytes));
+                                  .arg(TextFiles::Quoted(TextFiles::ShortForm(token)),
+                                       QString::number(kMaxTokenBytes)));
         }
     }
     for (int64_t k = 1; k <= r; ++k)

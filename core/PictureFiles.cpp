@@ -1,6 +1,7 @@
 #include "core/PictureFiles.h"
 
 #include "core/JpegCodec.h"
+#include "core/TextFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ ReadResult Refused(Refusal why, const QString &name)
 {
     ReadResult result;
     result.refusal = why;
-    const QString quoted = QStringLiteral("\u201C%1\u201D").arg(name);
+    const QString quoted = TextFiles::Quoted(name);
     switch (why) {
     case Refusal::Unreadable:
         result.message = name.isEmpty() ? QStringLiteral("The picture could not be read.")

@@ -68,11 +68,6 @@ bool looksLikeText(const QString &text)
     return controls * 10 <= text.size();
 }
 
-QString quoted(const QString &fileName)
-{
-    return QChar(0x201C) + fileName + QChar(0x201D);
-}
-
 TextResult refusal(const QString &message)
 {
     return FailureResult<TextResult>(CoreResult::OpenFailed, message, MessageStyle::OkOnly);
@@ -107,6 +102,11 @@ qint64 Utf8Size(QStringView text)
     return bytes;
 }
 
+QString Quoted(const QString &text)
+{
+    return QChar(0x201C) + text + QChar(0x201D);
+}
+
 QString ShortForm(const QString &word)
 {
     constexpr int kShown = 40;
@@ -121,12 +121,12 @@ QString ShortForm(const QString &word)
 QString TooLargeMessage(const QString &fileName)
 {
     return QStringLiteral("The file %1 is too large to open as text: a text file can hold at most %2.")
-        .arg(quoted(fileName), MaxTextSizeText());
+        .arg(Quoted(fileName), MaxTextSizeText());
 }
 
 QString NotTextMessage(const QString &fileName)
 {
-    return QStringLiteral("The file %1 is not a text file, so it cannot be opened as text.").arg(quoted(fileName));
+    return QStringLiteral("The file %1 is not a text file, so it cannot be opened as text.").arg(Quoted(fileName));
 }
 
 QString NormalizeIncomingText(const QString &text)
@@ -231,7 +231,7 @@ QString TooLongToSaveMessage(const ClozeDataClass &passage, const QString &fileN
             fit -= fit % 100;
         count += QStringLiteral(" (%1 words), so about %2 words of it would fit").arg(words).arg(fit);
     }
-    return (fileName.isEmpty() ? QStringLiteral("This passage") : quoted(fileName))
+    return (fileName.isEmpty() ? QStringLiteral("This passage") : Quoted(fileName))
         + QStringLiteral(" is too long to be saved as a Cloze file.\n\nA Cloze file holds at most %1 words, spaces, "
                          "punctuation marks and line ends together; this passage has %2.\n\nYou can still print and "
                          "export it. To save it, shorten it with %3.")

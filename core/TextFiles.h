@@ -68,6 +68,9 @@ QString NormalizeIncomingText(const QString &text);
 // ellipsis when it is longer, never splitting a surrogate pair.
 QString ShortForm(const QString &word);
 
+// A file name or a word as a message quotes it: between curly double quotes.
+QString Quoted(const QString &text);
+
 // The messages of the refusals, naming the file.
 QString TooLargeMessage(const QString &fileName);
 QString NotTextMessage(const QString &fileName);

@@ -95,11 +95,11 @@ ReadResult wordsOfText(const TextFiles::TextResult &read, const QString &fileNam
         const QString &word = result.words.at(i);
         // A UTF-16 unit takes at most three bytes in UTF-8: most words need no count.
         if (word.size() * 3 > kMaxWordBytes && word.toUtf8().size() > kMaxWordBytes) {
-            return openFailed(QStringLiteral("The word list \u201C%1\u201D was not imported: the word \u201C%2\u201D on "
+            return openFailed(QStringLiteral("The word list %1 was not imported: the word %2 on "
                                              "line %3 is too long. A word can hold at most %4 bytes of text; please "
                                              "shorten it.")
-                                  .arg(fileName, TextFiles::ShortForm(word), QString::number(i + 1),
-                                       QString::number(kMaxWordBytes)));
+                                  .arg(TextFiles::Quoted(fileName), TextFiles::Quoted(TextFiles::ShortForm(word)),
+                                       QString::number(i + 1), QString::number(kMaxWordBytes)));
         }
     }
     return result;
@@ -124,11 +124,11 @@ CoreResult EncodeList(const QStringList &words, QByteArray &out)
     for (const QString &word : words) {
         if (!records.putText(word)) {
             return StopResult(CoreResult::Refused,
-                              QStringLiteral("The word list was not saved: the word \u201C%1\u201D is too "
+                              QStringLiteral("The word list was not saved: the word %1 is too "
                                              "long. A word can hold at most %2 bytes of text; please "
                                              "shorten it.")
-                                  .arg(TextFiles::ShortForm(word))
-                                  .arg(kMaxWordBytes));
+                                  .arg(TextFiles::Quoted(TextFiles::ShortForm(word)),
+                                       QString::number(kMaxWordBytes)));
         }
     }
     out = std::move(bytes);

@@ -13,6 +13,7 @@
 #include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
 #include "core/ResourceFolder.h"
+#include "core/TextFiles.h"
 #include "editing/ColorGroups.h"
 #include "editing/CustomLists.h"
 #include "editing/DeferredDrop.h"
@@ -585,7 +586,7 @@ void MainWindow::RemoveSpecificWord(const QString &word, bool caseSensitive)
     if (ClozeOps::RemoveSpecificWord(*Globals::ClozeData, word, caseSensitive) == 0) {
         UpdateDisplay();
         UiServices::current().message(
-            this, QStringLiteral("The passage has no word \u201C%1\u201D left to remove.").arg(word),
+            this, QStringLiteral("The passage has no word %1 left to remove.").arg(TextFiles::Quoted(word)),
             MessageStyle::Caution);
         return;
     }

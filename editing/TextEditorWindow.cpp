@@ -537,9 +537,9 @@ void TextEditorWindow::OpenText()
     // accents in Windows-1252, say): such a text could not be saved to open again.
     if (TextFiles::Utf8Size(text) > TextFiles::kMaxTextBytes) {
         UiServices::current().message(this,
-                                      QStringLiteral("The text of \u201C%1\u201D was not opened: saved from the editor "
+                                      QStringLiteral("The text of %1 was not opened: saved from the editor "
                                                      "as UTF-8, it would be larger than %2, the most the editor holds.")
-                                          .arg(fileName, TextFiles::MaxTextSizeText()),
+                                          .arg(TextFiles::Quoted(fileName), TextFiles::MaxTextSizeText()),
                                       MessageStyle::OkOnly);
         return;
     }
@@ -557,7 +557,7 @@ void TextEditorWindow::AppendText()
         return;
     // Replaces the selection, or goes in at the caret; the change marks the text.
     InsertWithinLimit(TextEditField, text,
-                      QStringLiteral("The text of ") + QChar(0x201C) + fileName + QChar(0x201D));
+                      QStringLiteral("The text of ") + TextFiles::Quoted(fileName));
 }
 
 void TextEditorWindow::DeleteAll()

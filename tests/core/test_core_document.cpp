@@ -734,6 +734,7 @@ private slots:
         QTest::newRow("too many tokens") << 2 << QStringLiteral("32767");
         QTest::newRow("counts disagree with arrays") << 3 << QString();
         QTest::newRow("positions out of order") << 4 << QString();
+        QTest::newRow("long word with %2 in it") << 6 << QStringLiteral("\u201C%2") + QString(38, u'q');
     }
     void writerRefusesWhatItCannotHold()
     {
@@ -750,6 +751,8 @@ private slots:
         } else if (kind == 3) {
             Tokenizer::ParseText(p, QStringLiteral("x y"));
             p.TotalWordCount = 10;
+        } else if (kind == 6) {
+            Tokenizer::ParseText(p, QStringLiteral("x %2") + QString(300, u'q'));
         } else if (kind == 5) {
             // 129 characters, 256 bytes.
             Tokenizer::ParseText(p, QStringLiteral("x ") + QString(127, QChar(0xE9)) + QStringLiteral("AA"));

@@ -104,6 +104,9 @@ private slots:
         QTest::newRow("256 bytes of é") << QString(128, QChar(0xE9)) << QString(40, QChar(0xE9)) + QChar(0x2026);
         QTest::newRow("86 three-byte letters") << QString(86, QChar(0x732B))
                                                 << QString(40, QChar(0x732B)) + QChar(0x2026);
+        // A word that looks like a place holder of the message is quoted as it is.
+        QTest::newRow("a word with %2 in it") << QStringLiteral("%2") + QString(254, u'a')
+                                               << QStringLiteral("%2") + QString(38, u'a') + QChar(0x2026);
     }
 
     void encodeListRefusesLongWord()
