@@ -107,15 +107,19 @@ QString Quoted(const QString &text)
     return QChar(0x201C) + text + QChar(0x201D);
 }
 
+QString LeftWhole(const QString &text, qsizetype count)
+{
+    if (text.size() <= count)
+        return text;
+    if (count > 0 && text.at(count - 1).isHighSurrogate())
+        --count;
+    return text.left(count);
+}
+
 QString ShortForm(const QString &word)
 {
     constexpr int kShown = 40;
-    if (word.size() <= kShown)
-        return word;
-    int cut = kShown;
-    if (word.at(cut - 1).isHighSurrogate())
-        --cut;
-    return word.left(cut) + QChar(0x2026);
+    return word.size() <= kShown ? word : LeftWhole(word, kShown) + QChar(0x2026);
 }
 
 QString TooLargeMessage(const QString &fileName)

@@ -64,6 +64,10 @@ QString DecodeIncomingText(const QByteArray &bytes);
 // text that is already a QString: pasted text, the passage editor's text.
 QString NormalizeIncomingText(const QString &text);
 
+// The text's first `count` code units, or one fewer where the last would be the
+// first half of a surrogate pair: a character is never split.
+QString LeftWhole(const QString &text, qsizetype count);
+
 // A word shortened for a message that quotes it: its first 40 characters and an
 // ellipsis when it is longer, never splitting a surrogate pair.
 QString ShortForm(const QString &word);

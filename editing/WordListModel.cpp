@@ -1,15 +1,12 @@
 #include "editing/WordListModel.h"
 
+#include "core/TextFiles.h"
+
 WordListModel::WordListModel(QObject *parent) : QAbstractTableModel(parent) {}
 
 QString WordListModel::ShownRow(const QString &row)
 {
-    if (row.size() <= kLongestShownRow)
-        return row;
-    qsizetype length = kLongestShownRow;
-    if (row.at(length - 1).isHighSurrogate())
-        --length;
-    return row.left(length);
+    return TextFiles::LeftWhole(row, kLongestShownRow);
 }
 
 void WordListModel::setRows(QStringList rows)

@@ -36,6 +36,21 @@ bool IsBlank(const QString &token)
     return token.size() == 1 && token.at(0) == QLatin1Char(' ');
 }
 
+// The first token from `from` on that is not a blank; one past `upper` when none is.
+int64_t PastBlanks(const QVector<QString> &body, int64_t from, int64_t upper)
+{
+    while (from <= upper && IsBlank(body[qsizetype(from)]))
+        ++from;
+    return from;
+}
+
+// Whether token k belongs to the run before it: it is there, and is neither a blank
+// nor a line end.
+bool InRun(const QVector<QString> &body, int64_t k, int64_t upper)
+{
+    return k <= upper && !IsBlank(body[qsizetype(k)]) && !IsLineBreak(body[qsizetype(k)]);
+}
+
 // A line-break token that holds nothing else to draw.
 bool IsLineBreakOnly(const QString &token)
 {
@@ -83,8 +98,7 @@ void DrawLine(PrintGraphics &g, int64_t x, int64_t y, int64_t width, int64_t &in
         index = 1;
     // No line starts with a blank: the blanks where a line wraps, and those that
     // indent a line of the passage, are left out.
-    while (index <= upper && IsBlank(body[qsizetype(index)]))
-        ++index;
+    index = PastBlanks(body, index, upper);
     while (index <= upper) {
         const QString &s = body[qsizetype(index)];
         // A line end takes no room: it ends the line it follows, however full.
@@ -112,7 +126,7 @@ void DrawLine(PrintGraphics &g, int64_t x, int64_t y, int64_t width, int64_t &in
         int64_t e = b;
         double end = start;
         bool fits = true;
-        while (e <= upper && !IsBlank(body[qsizetype(e)]) && !IsLineBreak(body[qsizetype(e)])) {
+        while (InRun(body, e, upper)) {
             end += g.TextWidth(body[qsizetype(e)]);
             if (end > limit + kFitSlack) {
                 fits = false;
@@ -145,7 +159,7 @@ void DrawLine(PrintGraphics &g, int64_t x, int64_t y, int64_t width, int64_t &in
             stored += g.TextWidth(body[qsizetype(k)]);
             cx = DrawToken(g, body[qsizetype(k)], cx, y);
             ++k;
-        } while (k <= upper && !IsBlank(body[qsizetype(k)]) && !IsLineBreak(body[qsizetype(k)])
+        } while (InRun(body, k, upper)
                  && stored + g.TextWidth(body[qsizetype(k)]) <= limit + kFitSlack);
         index = k;
         break;
@@ -177,8 +191,7 @@ void CreateLine(PrintGraphics &g, int64_t width, int64_t &index, QString &line)
     };
 
     // No line starts with a blank.
-    while (index <= upper && IsBlank(body[qsizetype(index)]))
-        ++index;
+    index = PastBlanks(body, index, upper);
     while (index <= upper) {
         const QString &s = body[qsizetype(index)];
         // A line end takes no room: it ends the line, and is no part of its text.
@@ -188,9 +201,7 @@ void CreateLine(PrintGraphics &g, int64_t width, int64_t &index, QString &line)
             ++index;
             return;
         }
-        int64_t b = index;
-        while (b <= upper && IsBlank(body[qsizetype(b)]))
-            ++b;
+        const int64_t b = PastBlanks(body, index, upper);
         if (b > upper || IsLineBreak(body[qsizetype(b)])) {
             index = b; // blanks at the end of a line are left out
             continue;
@@ -203,7 +214,7 @@ void CreateLine(PrintGraphics &g, int64_t width, int64_t &index, QString &line)
         bool plain = additive;
         int64_t e = b;
         bool fits = true;
-        while (e <= upper && !IsBlank(body[qsizetype(e)]) && !IsLineBreak(body[qsizetype(e)])) {
+        while (InRun(body, e, upper)) {
             const QString &t = body[qsizetype(e)];
             line += t;
             total += g.TextWidth(t);
@@ -236,7 +247,7 @@ void CreateLine(PrintGraphics &g, int64_t width, int64_t &index, QString &line)
             sum += g.TextWidth(t);
             additive = additive && PrintGraphics::MeasuresAlone(t);
             ++k;
-        } while (k <= upper && !IsBlank(body[qsizetype(k)]) && !IsLineBreak(body[qsizetype(k)])
+        } while (InRun(body, k, upper)
                  && within(line + body[qsizetype(k)], sum + g.TextWidth(body[qsizetype(k)]),
                            additive && PrintGraphics::MeasuresAlone(body[qsizetype(k)])));
         index = k;
@@ -273,9 +284,7 @@ void RandomizeLines(PrintGraphics &g)
     NextBodyWord = 1;
     do {
         // The line's first token, its leading blanks left out.
-        int64_t first = NextBodyWord;
-        while (first <= upper && IsBlank(BodyTextWords[qsizetype(first)]))
-            ++first;
+        const int64_t first = PastBlanks(BodyTextWords, NextBodyWord, upper);
         QString line;
         CreateLine(g, wrap, NextBodyWord, line);
         paragraph.append(line);
