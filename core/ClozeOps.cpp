@@ -32,6 +32,15 @@ bool canBeGap(const ClozeDataClass &p, qsizetype k)
     return validPosition(p, q) && !Globals::IsWhiteSpaceOnly(p.Words[q]);
 }
 
+// Whether every-Nth-word may make a gap of candidate word k: a candidate of marks
+// alone (a « or -- standing between blanks) is counted, but its answer is a mark no
+// student could guess. A teacher may still choose one by hand.
+bool canBeNthGap(const ClozeDataClass &p, qsizetype k)
+{
+    const int64_t q = p.WordPositions[k];
+    return validPosition(p, q) && Globals::HoldsLetterOrDigit(p.Words[q]);
+}
+
 } // namespace
 
 QString MissingWordLine()
@@ -105,14 +114,14 @@ void RemoveNthWord(ClozeDataClass &passage, int64_t n)
     const qsizetype count = candidateCount(passage);
     if (n == 0) {
         for (qsizetype k = 1; k <= count; ++k) {
-            if (canBeGap(passage, k))
+            if (canBeNthGap(passage, k))
                 passage.WordStatus[k] = true;
         }
     } else if (n != INT64_MIN) {
         // The most negative N has no positive twin; no candidate number reaches it.
         const int64_t step = n < 0 ? -n : n;
         for (int64_t k = step; k <= count; k += step) {
-            if (canBeGap(passage, qsizetype(k)))
+            if (canBeNthGap(passage, qsizetype(k)))
                 passage.WordStatus[k] = true;
         }
     }

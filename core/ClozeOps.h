@@ -58,7 +58,10 @@ void ResetWords(ClozeDataClass &passage);
 
 // Makes a gap of every candidate word whose number k (1-based, among candidate
 // words) is a multiple of N; N = 0 makes every candidate word a gap and a negative N
-// acts like its absolute value. No gap is removed. Then recomputes the shown tokens.
+// acts like its absolute value. A candidate that holds no letter and no digit (a lone
+// «, », --, / or …; Globals::HoldsLetterOrDigit) keeps its number in the count but
+// is passed over. No gap is removed. Then recomputes the shown tokens. The dialog and
+// the readability worksheet's copy both take every Nth word through this.
 void RemoveNthWord(ClozeDataClass &passage, int64_t n);
 
 // Makes a gap of every candidate word equal to `word` (compared whole, as passed:

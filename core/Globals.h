@@ -50,6 +50,10 @@ bool IsWordChar(char32_t c);
 // answer would show nothing. The tokenizer still makes one of a run of no-break
 // spaces, and documents written before the tab parted words hold words of tabs.
 bool IsWhiteSpaceOnly(const QString &text);
+// True when the text holds a letter or a digit (or another number) of any script.
+// A word of marks alone, such as a guillemet, a dash or an ellipsis standing between
+// blanks, holds none: it is a word to the tokenizer, but no word to guess.
+bool HoldsLetterOrDigit(const QString &text);
 // A token as worksheets and exports show it: each tab as a blank. Documents written
 // before the tab parted words keep tabs inside their words ("Name\tAge").
 QString TabsAsBlanks(const QString &token);

@@ -265,12 +265,7 @@ void ReadabilityResetWords(ClozeDataClass &passage)
 
 void ReadabilityNthWord(int64_t n, ClozeDataClass &passage)
 {
-    const int64_t count = passage.RemovedWordCount;
-    for (int64_t k = 1; k <= count && k < passage.WordStatus.size(); ++k) {
-        if (n == 0 || k % n == 0)
-            passage.WordStatus[qsizetype(k)] = true;
-    }
-    ClozeOps::UpdateEditedWords(passage);
+    ClozeOps::RemoveNthWord(passage, n);
 }
 
 // ---- worksheet builder ---------------------------------------------------------------

@@ -235,7 +235,8 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QVector<int>>("gaps");
         QTest::addColumn<qint64>("added");
-        QTest::newRow("every word") << "nth 0" << kGapsWithWords << qint64(3);
+        // Every Nth also passes over "\t\t--", which holds no letter.
+        QTest::newRow("every word") << "nth 0" << QVector<int>{1, 0, 0, 0, 0, 2} << qint64(2);
         QTest::newRow("every 2nd word") << "nth 2" << QVector<int>{0, 0, 0, 0, 0, 1} << qint64(1);
         QTest::newRow("click on a tab") << "click 2" << QVector<int>{0, 0, 0, 0, 0, 0} << qint64(0);
         QTest::newRow("click on a no-break space") << "click 5" << QVector<int>{0, 0, 0, 0, 0, 0} << qint64(0);
@@ -276,6 +277,73 @@ private slots:
         // The tokens stay as they were stored.
         QCOMPARE(p.Words, storedWithTabs().Words);
         QCOMPARE(p.TaggedWords, storedWithTabs().TaggedWords);
+    }
+
+    // Every Nth word counts every candidate word, but a candidate of marks alone
+    // (a guillemet or dash standing between blanks, a lone slash or ellipsis) is no
+    // word a student could guess: it is passed over, and the other gaps fall where
+    // they would have fallen anyway. Letters and digits of any script make a word.
+    void nthPassesOverLoneMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<qint64>("n");
+        QTest::addColumn<QVector<int>>("gaps");
+        // Candidates: Il dit « Bonjour » et part
+        QTest::newRow("French quotation, every word")
+            << QStringLiteral("Il dit : « Bonjour » et part.") << qint64(1) << QVector<int>{1, 2, 0, 3, 0, 4, 5};
+        QTest::newRow("French quotation, every 3rd")
+            << QStringLiteral("Il dit : « Bonjour » et part.") << qint64(3) << QVector<int>{0, 0, 0, 0, 0, 1, 0};
+        QTest::newRow("every word, N 0")
+            << QStringLiteral("Il dit : « Bonjour » et part.") << qint64(0) << QVector<int>{1, 2, 0, 3, 0, 4, 5};
+        QTest::newRow("double hyphen") << QStringLiteral("wait -- no") << qint64(2) << QVector<int>{0, 0, 0};
+        QTest::newRow("dashes, slash, ellipsis, hyphen")
+            << QStringLiteral("a – b / c … d - e — f ---") << qint64(1)
+            << QVector<int>{1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0};
+        QTest::newRow("marks joined to words stay words")
+            << QStringLiteral("«mot» e-mail and/or -5 ...3 ¿Dónde") << qint64(1) << QVector<int>{1, 2, 3, 4, 5, 6};
+        QTest::newRow("digits and letters of other scripts")
+            << QStringLiteral("١٢ — 中文 « हिन्दी » 𐌰𐌱 ½ 𝐀") << qint64(1)
+            << QVector<int>{1, 0, 2, 0, 3, 0, 4, 5, 6};
+        QTest::newRow("symbols alone") << QStringLiteral("x * + 🙂 ~ y") << qint64(1)
+                                       << QVector<int>{1, 0, 0, 0, 0, 2};
+    }
+    void nthPassesOverLoneMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(qint64, n);
+        QFETCH(QVector<int>, gaps);
+        ClozeDataClass p;
+        Tokenizer::ParseText(p, text);
+        QCOMPARE(p.RemovedWordCount, gaps.size());
+        ClozeOps::RemoveNthWord(p, n);
+        QCOMPARE(shownNumbers(p), gaps);
+        checkInvariants(p);
+    }
+
+    // The teacher's own choice of a lone mark still makes it a gap.
+    void loneMarkChosenByTheTeacher_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("click") << "click";
+        QTest::newRow("remove selected word") << "word";
+        QTest::newRow("custom list") << "list";
+    }
+    void loneMarkChosenByTheTeacher()
+    {
+        QFETCH(QString, operation);
+        ClozeDataClass p;
+        Tokenizer::ParseText(p, QStringLiteral("Il dit « Bonjour » -- et part"));
+        if (operation == QLatin1String("click")) {
+            QVERIFY(ClozeOps::UpdateWordStatus(p, 3));
+            QVERIFY(ClozeOps::UpdateWordStatus(p, 6));
+        } else if (operation == QLatin1String("word")) {
+            QCOMPARE(ClozeOps::RemoveSpecificWord(p, QStringLiteral("«"), true), 1);
+            QCOMPARE(ClozeOps::RemoveSpecificWord(p, QStringLiteral("--"), false), 1);
+        } else {
+            QCOMPARE(ClozeOps::RemoveListedWords(p, {QStringLiteral("--"), QStringLiteral("«")}), 2);
+        }
+        QCOMPARE(shownNumbers(p), (QVector<int>{0, 0, 1, 0, 0, 2, 0, 0}));
+        checkInvariants(p);
     }
 
     // A gap that is a word again stays clickable: a stored gap on a tab can be taken

@@ -444,6 +444,33 @@ private slots:
         QTest::newRow("N 13") << 13 << QList<int>{};
         QTest::newRow("N 0") << 0 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     }
+
+    // The readability copy takes every Nth word as the dialog does: candidates of
+    // marks alone (French guillemets, a dash) are counted but never made gaps.
+    void readabilityPassesOverLoneMarks_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QList<int>>("gaps");
+        QTest::newRow("N 2: only marks") << 2 << QList<int>{};
+        QTest::newRow("N 3") << 3 << QList<int>{3, 9};
+    }
+    void readabilityPassesOverLoneMarks()
+    {
+        QFETCH(int, n);
+        QFETCH(QList<int>, gaps);
+        auto p = Passage(QStringLiteral("w1 « w3 » w5 -- w7 – w9 / w11 …"));
+        Printing::NthWord = n;
+        build(11, *p);
+        const ClozeDataClass &c = *Globals::ReadabilityClozeData;
+        QCOMPARE(c.RemovedWordCount, 12);
+        QList<int> made;
+        for (int k = 1; k <= 12; ++k) {
+            if (c.WordStatus[k])
+                made << k;
+        }
+        QCOMPARE(made, gaps);
+        QCOMPARE(c.SelectedWordCount, int64_t(gaps.size()));
+    }
     void readability()
     {
         QFETCH(int, n);
