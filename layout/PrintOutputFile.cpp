@@ -7,27 +7,51 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-// A name beside `target` that keeps its suffix, so that the printer makes the same
-// kind of file of it: "worksheet.pdf" gives "worksheet.k3Jd9a.pdf".
-QString nameBeside(const QFileInfo &target)
+bool unnamedFiles = true;
+
+// A hidden name beside `target` that keeps its suffix, so that the printer makes the
+// same kind of file of it: "worksheet.pdf" gives ".worksheet.k3Jd9a.pdf".
+QString hiddenNameBeside(const QFileInfo &target)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString tag;
     for (int i = 0; i < 6; ++i)
         tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-    QString name = target.completeBaseName() + QLatin1Char('.') + tag;
+    QString name = QLatin1Char('.') + target.completeBaseName() + QLatin1Char('.') + tag;
     if (!target.suffix().isEmpty())
         name += QLatin1Char('.') + target.suffix();
     return target.dir().filePath(name);
 }
 
+// Tries `make` with new hidden names beside `target` until one is free; the name
+// made, or empty when the folder refuses (not a name taken).
+template <typename Make>
+QString makeHiddenBeside(const QString &target, Make make)
+{
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const QString name = hiddenNameBeside(QFileInfo(target));
+        if (make(name))
+            return name;
+        if (errno != EEXIST)
+            break;
+    }
+    return QString();
+}
+
 } // namespace
+
+void PrintOutputFile::SetUnnamedFiles(bool allowed)
+{
+    unnamedFiles = allowed;
+}
 
 PrintOutputFile::PrintOutputFile(QPrinter &printer) : m_printer(printer)
 {
@@ -48,28 +72,49 @@ PrintOutputFile::PrintOutputFile(QPrinter &printer) : m_printer(printer)
         m_ready = false;
         return;
     }
-    // Made here, new and ours alone (a name that exists is never taken), with the
-    // permissions a new file gets; the printer then writes into it.
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        const QString name = nameBeside(QFileInfo(m_target));
-        QFile file(name);
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            m_temp = name;
-            break;
-        }
-        if (!QFileInfo::exists(name))
-            break; // not a name taken: the folder itself refuses
-    }
-    if (m_temp.isEmpty()) {
+    if (!(unnamedFiles && openUnnamed(target.absolutePath())) && !openHidden()) {
         m_ready = false;
         return;
     }
     printer.setOutputFileName(m_temp);
 }
 
+bool PrintOutputFile::openUnnamed(const QString &folder)
+{
+    // With the permissions a new file gets.
+    m_fd = ::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
+    if (m_fd < 0)
+        return false;
+    // The printer opens the file by a path of its own.
+    const QString through = QStringLiteral("/proc/self/fd/%1").arg(m_fd);
+    if (!QFileInfo::exists(through)) {
+        ::close(m_fd);
+        m_fd = -1;
+        return false;
+    }
+    m_temp = through;
+    return true;
+}
+
+bool PrintOutputFile::openHidden()
+{
+    // Made here, new and ours alone (a name that exists is never taken), with the
+    // permissions a new file gets; the printer then writes into it.
+    m_temp = makeHiddenBeside(m_target, [](const QString &name) {
+        const int fd = ::open(QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return false;
+        ::close(fd);
+        return true;
+    });
+    return !m_temp.isEmpty();
+}
+
 PrintOutputFile::~PrintOutputFile()
 {
-    if (!m_temp.isEmpty() && !m_done)
+    if (m_fd >= 0)
+        ::close(m_fd); // a file without a name goes with its last descriptor
+    else if (!m_temp.isEmpty() && !m_done)
         QFile::remove(m_temp);
 }
 
@@ -109,17 +154,44 @@ bool PrintOutputFile::commit()
     const bool pdf = m_printer.outputFormat() == QPrinter::PdfFormat;
     if (pdf ? !IsWholePdf(m_temp) : QFileInfo(m_temp).size() <= 0)
         return false;
-    {
-        // On the disk before it takes the old file's place.
-        QFile file(m_temp);
-        if (!file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
-            return false;
-    }
+    // On the disk before it takes the old file's place.
+    QFile hidden(m_temp);
+    if (m_fd >= 0 ? ::fsync(m_fd) != 0 : !hidden.open(QIODevice::ReadOnly) || ::fsync(hidden.handle()) != 0)
+        return false;
     if (QFileInfo::exists(m_target))
         QFile::setPermissions(m_temp, QFileInfo(m_target).permissions());
     // One step that replaces the old file whole; a failure leaves it as it was.
-    if (std::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0)
+    const bool named = m_fd >= 0 ? nameUnnamed()
+                                 : ::rename(QFile::encodeName(m_temp).constData(),
+                                            QFile::encodeName(m_target).constData())
+                                       == 0;
+    if (!named)
         return false;
     m_done = true;
+    return true;
+}
+
+bool PrintOutputFile::nameUnnamed()
+{
+    const QByteArray through = QFile::encodeName(m_temp);
+    const QByteArray target = QFile::encodeName(m_target);
+    // Where there is no file yet, the job takes the chosen name in one step.
+    if (::linkat(AT_FDCWD, through.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return true;
+    if (errno != EEXIST)
+        return false;
+    // An old file is replaced in one step that leaves it whole if it fails: the job
+    // gets a hidden name beside it for a moment, and that name replaces the old file.
+    const QString hidden = makeHiddenBeside(m_target, [&through](const QString &name) {
+        return ::linkat(AT_FDCWD, through.constData(), AT_FDCWD, QFile::encodeName(name).constData(),
+                        AT_SYMLINK_FOLLOW)
+            == 0;
+    });
+    if (hidden.isEmpty())
+        return false;
+    if (::rename(QFile::encodeName(hidden).constData(), target.constData()) != 0) {
+        QFile::remove(hidden);
+        return false;
+    }
     return true;
 }

@@ -35,11 +35,13 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QToolBar>
 #include <QTranslator>
 #include <QtTest>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
@@ -81,9 +83,12 @@ public:
         if (accepted) {
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdfFile);
+            if (onPrint)
+                onPrint();
         }
         return accepted;
     }
+    std::function<void()> onPrint; // called as an accepted print dialog closes
 };
 
 PrintingUi *ui = nullptr;
@@ -365,7 +370,10 @@ private slots:
     void printFailureIsReported();
     void printToFileOntoFullDisk_data();
     void printToFileOntoFullDisk();
+    void printToFileReplacesTheFileWhole_data();
     void printToFileReplacesTheFileWhole();
+    void printToFileKilledLeavesNothing_data();
+    void printToFileKilledLeavesNothing();
     void printToFileThroughALink();
     void wholePdfCheck_data();
     void wholePdfCheck();
@@ -392,6 +400,7 @@ void TestLayoutEditor::init()
     ui->prints.clear();
     ui->onPageSetup = nullptr;
     ui->onMessage = nullptr;
+    ui->onPrint = nullptr;
     ui->pdfFile.clear();
     ui->dark = false;
     ui->locale = QStringLiteral("en_US");
@@ -1523,16 +1532,23 @@ void TestLayoutEditor::printToFileOntoFullDisk_data()
 {
     QTest::addColumn<bool>("existing");
     QTest::addColumn<qint64>("room");
-    QTest::newRow("new file, no room") << false << qint64(0);
-    QTest::newRow("new file, room for a part") << false << qint64(8192);
-    QTest::newRow("existing file, no room") << true << qint64(0);
-    QTest::newRow("existing file, room for a part") << true << qint64(8192);
+    QTest::addColumn<bool>("unnamed");
+    for (const bool unnamed : {true, false}) {
+        const char *kind = unnamed ? "unnamed" : "hidden";
+        QTest::addRow("%s, new file, no room", kind) << false << qint64(0) << unnamed;
+        QTest::addRow("%s, new file, room for a part", kind) << false << qint64(8192) << unnamed;
+        QTest::addRow("%s, existing file, no room", kind) << true << qint64(0) << unnamed;
+        QTest::addRow("%s, existing file, room for a part", kind) << true << qint64(8192) << unnamed;
+    }
 }
 
 void TestLayoutEditor::printToFileOntoFullDisk()
 {
     QFETCH(bool, existing);
     QFETCH(qint64, room);
+    QFETCH(bool, unnamed);
+    PrintOutputFile::SetUnnamedFiles(unnamed);
+    const auto restore = qScopeGuard([] { PrintOutputFile::SetUnnamedFiles(true); });
     SmallDisk disk(1024 * 1024);
     if (!disk.mounted())
         QSKIP(qPrintable(disk.why()));
@@ -1567,18 +1583,133 @@ void TestLayoutEditor::printToFileOntoFullDisk()
     QVERIFY(!QApplication::overrideCursor());
 }
 
+// The program killed while it prints to a file (the power cut, the session ended, the
+// task manager's Kill) leaves nothing of the job in the folder, not even a hidden
+// file: the chosen file is there as it was, or not at all. A second copy of this test
+// program prints a long worksheet and is killed part way.
+// Where the file system cannot make a file without a name, the job's file is hidden.
+void TestLayoutEditor::printToFileKilledLeavesNothing_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("afterMs");
+    QTest::addColumn<bool>("unnamed");
+    for (const bool unnamed : {true, false}) {
+        for (const bool existing : {false, true}) {
+            for (const int ms : {30, 150, 400, 900}) {
+                QTest::addRow("%s, %s, killed after %d ms", unnamed ? "unnamed" : "hidden",
+                              existing ? "existing file" : "new file", ms)
+                    << existing << ms << unnamed;
+            }
+        }
+    }
+}
+
+void TestLayoutEditor::printToFileKilledLeavesNothing()
+{
+    QFETCH(bool, existing);
+    QFETCH(int, afterMs);
+    QFETCH(bool, unnamed);
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("worksheet.pdf"));
+    const QByteArray old("%PDF-1.4 the worksheet printed last week\n");
+    if (existing) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(old) == old.size());
+    }
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LAYOUT_TEST_PRINT_TO"), target);
+    if (!unnamed)
+        env.insert(QStringLiteral("LAYOUT_TEST_HIDDEN_FILES"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForStarted());
+    // The child says when its print dialog was accepted; the job runs from there.
+    QByteArray said;
+    while (!said.contains("printing\n") && child.state() == QProcess::Running) {
+        child.waitForReadyRead(100);
+        said += child.readAllStandardOutput();
+    }
+    QVERIFY2(said.contains("printing\n"), said.constData());
+    QThread::msleep(afterMs);
+    said += child.readAllStandardOutput();
+    QVERIFY2(child.state() == QProcess::Running && !said.contains("printed"),
+             "the print ended before it could be killed: give it a longer worksheet");
+    child.kill(); // SIGKILL: nothing of the program runs after it
+    QVERIFY(child.waitForFinished());
+    QStringList left = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    if (!unnamed) {
+        // At most the job's hidden file.
+        QVERIFY2(left.size() <= int(existing) + 1, qPrintable(left.join(QLatin1Char(' '))));
+        left.removeIf([](const QString &name) { return name.startsWith(QLatin1String(".worksheet.")); });
+    }
+    QCOMPARE(left, existing ? QStringList{QStringLiteral("worksheet.pdf")} : QStringList());
+    if (existing) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
+}
+
+// The child of printToFileKilledLeavesNothing: prints a worksheet of some 1,400 pages
+// (a few seconds) to `target`, saying "printing" when the print dialog has been accepted.
+int PrintLongWorksheet(const QString &target)
+{
+    resetState();
+    QString text;
+    for (int i = 0; i < 7000; ++i)
+        text += QString::fromLatin1(kPassage) + QStringLiteral("\n\n");
+    freshMainWindow(text);
+    Printing::PrintSetupString = PageSetupText::fromLayout(
+        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), QString());
+    LayoutEditorWindow *w = LayoutEditorWindow::instance();
+    ui->pdfFile = target;
+    ui->printAnswers.enqueue(true);
+    ui->onPrint = [] {
+        std::fputs("printing\n", stdout);
+        std::fflush(stdout);
+    };
+    emit w->Toolbar21->Pressed(w->Toolbar21, w->Toolbar21->TB2Print);
+    std::fputs(ui->messages.isEmpty() ? "printed\n" : "failed\n", stdout);
+    std::fflush(stdout);
+    return 0;
+}
+
 // A good print to a file that exists replaces it whole with the new worksheet, keeps
 // the file's permissions and leaves nothing else in the folder.
+void TestLayoutEditor::printToFileReplacesTheFileWhole_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("unnamed");
+    QTest::newRow("unnamed, existing file") << true << true;
+    QTest::newRow("unnamed, new file") << false << true;
+    QTest::newRow("hidden, existing file") << true << false;
+    QTest::newRow("hidden, new file") << false << false;
+}
+
 void TestLayoutEditor::printToFileReplacesTheFileWhole()
 {
+    QFETCH(bool, existing);
+    QFETCH(bool, unnamed);
+    PrintOutputFile::SetUnnamedFiles(unnamed);
+    const auto restore = qScopeGuard([] { PrintOutputFile::SetUnnamedFiles(true); });
     QTemporaryDir dir;
     ui->pdfFile = dir.filePath(QStringLiteral("worksheet.pdf"));
-    {
-        QFile file(ui->pdfFile);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("an older worksheet, much shorter") > 0);
+    QFile::Permissions permissions;
+    if (existing) {
+        {
+            QFile file(ui->pdfFile);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("an older worksheet, much shorter") > 0);
+        }
+        permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+        QVERIFY(QFile::setPermissions(ui->pdfFile, permissions));
+    } else {
+        // What any new file of the user gets.
+        QFile file(dir.filePath(QStringLiteral("other")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        permissions = file.permissions();
+        file.remove();
     }
-    const QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
-    QVERIFY(QFile::setPermissions(ui->pdfFile, permissions));
     Printing::PrintSetupString = PageSetupText::fromLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), QString());
     LayoutEditorWindow *w = LayoutEditorWindow::instance();
@@ -1589,7 +1720,7 @@ void TestLayoutEditor::printToFileReplacesTheFileWhole()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("worksheet.pdf")});
     const QFile::Permissions ownerGroupOther(0x7077);
-    QCOMPARE(QFileInfo(ui->pdfFile).permissions() & ownerGroupOther, permissions);
+    QCOMPARE(QFileInfo(ui->pdfFile).permissions() & ownerGroupOther, permissions & ownerGroupOther);
     QFile file(ui->pdfFile);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
@@ -1637,6 +1768,7 @@ void TestLayoutEditor::wholePdfCheck_data()
     QTest::newRow("empty") << "empty" << false;
     QTest::newRow("end missing") << "end" << false;
     QTest::newRow("last line missing") << "eof" << false;
+    QTest::newRow("two bytes short") << "two" << false;
     QTest::newRow("a piece missing before the table") << "middle" << false;
     QTest::newRow("not a PDF") << "text" << false;
 }
@@ -1665,6 +1797,8 @@ void TestLayoutEditor::wholePdfCheck()
         bytes.chop(bytes.size() / 3);
     else if (cut == QLatin1String("eof"))
         bytes.chop(6);
+    else if (cut == QLatin1String("two"))
+        bytes.chop(2);
     else if (cut == QLatin1String("middle"))
         bytes.remove(bytes.size() / 3, 4096);
     else if (cut == QLatin1String("text"))
@@ -1772,6 +1906,10 @@ int main(int argc, char **argv)
     ui = &services;
     App application(argc, argv);
     Globals::CreatePassageObjects();
+    if (qEnvironmentVariableIsSet("LAYOUT_TEST_PRINT_TO")) {
+        PrintOutputFile::SetUnnamedFiles(!qEnvironmentVariableIsSet("LAYOUT_TEST_HIDDEN_FILES"));
+        return PrintLongWorksheet(qEnvironmentVariable("LAYOUT_TEST_PRINT_TO"));
+    }
     TestLayoutEditor test;
     const int result = QTest::qExec(&test, argc, argv);
     if (LayoutEditorWindow::exists())
