@@ -69,8 +69,8 @@ QByteArray Format(QIODevice *device)
 
 namespace {
 
-// byteCount: the size of the file or of the bytes in memory.
-ReadResult readChecked(QIODevice *device, qint64 byteCount, const QString &name)
+// byteCount: the size of the file or of the bytes in memory. fit: see Read.
+ReadResult readChecked(QIODevice *device, qint64 byteCount, const QString &name, const QSize &fit)
 {
     AllowDocumentSizedPictures();
     const QByteArray format = Format(device);
@@ -92,6 +92,8 @@ ReadResult readChecked(QIODevice *device, qint64 byteCount, const QString &name)
     // megabytes.
     if (format == "jpeg" && pixels > byteCount * JpegCodec::kMaxPixelsPerByte)
         return Refused(Refusal::Damaged, name);
+    if (fit.isValid())
+        reader.setScaledSize(size.scaled(fit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     ReadResult result;
     result.picture = reader.read();
     if (result.picture.isNull())
@@ -106,6 +108,11 @@ ReadResult readChecked(QIODevice *device, qint64 byteCount, const QString &name)
 
 ReadResult Read(const QString &path)
 {
+    return Read(path, QSize());
+}
+
+ReadResult Read(const QString &path, const QSize &fit)
+{
     const QFileInfo info(path);
     const QString name = info.fileName();
     if (!info.exists())
@@ -115,14 +122,14 @@ ReadResult Read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Refused(Refusal::Unreadable, name);
-    return readChecked(&file, file.size(), name);
+    return readChecked(&file, file.size(), name, fit);
 }
 
 ReadResult Read(QIODevice *device)
 {
     if (!device || !device->isReadable())
         return Refused(Refusal::Unreadable, QString());
-    return readChecked(device, device->size(), QString());
+    return readChecked(device, device->size(), QString(), QSize());
 }
 
 void AllowDocumentSizedPictures()

@@ -51,6 +51,10 @@ QByteArray Format(QIODevice *device);
 // readers would allow by default.
 ReadResult Read(const QString &path);
 
+// The same reading for a thumbnail: the picture comes scaled to fit within `fit`,
+// keeping its shape, and is decoded at reduced size where its format allows.
+ReadResult Read(const QString &path, const QSize &fit);
+
 // The same reading from an open device, for picture bytes already in memory: the
 // size is checked before decoding, the format is told from the bytes. A refusal's
 // message speaks of "the picture".
