@@ -2,8 +2,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 
-// JPEG encoding and decoding of the document picture (libjpeg-turbo).
+// JPEG encoding and decoding of the document picture, and decoding of JPEG picture
+// files (libjpeg-turbo).
 namespace JpegCodec {
 
 // Largest picture the decoder accepts, in pixels (about 64 megapixels), so a hostile
@@ -36,11 +38,30 @@ QByteArray Encode(const QImage &picture);
 // declared picture from nothing.
 constexpr qint64 kMaxPixelsPerByte = 1024;
 
-// Decodes JPEG bytes. The result is the whole picture or a null image: bytes that
-// give no picture, a header that declares more than kMaxPixels or more than
-// kMaxPixelsPerByte for each byte present, and damaged data (the decoder's warnings
-// about missing or corrupt data, an absurd number of progressive scans) all give a
-// null image. So decoding never works on more than the bytes present can describe.
-QImage Decode(const QByteArray &bytes);
+// Decodes JPEG bytes: the document picture and every JPEG picture file. The result
+// is the whole picture or a null image: bytes that give no picture, a header that
+// declares more than kMaxPixels or more than kMaxPixelsPerByte for each byte present,
+// and damaged data (the decoder's warnings about missing or corrupt data, an absurd
+// number of progressive scans) all give a null image. So decoding never works on
+// more than the bytes present can describe.
+//
+// With `atLeast` (a thumbnail's size, say), the picture is decoded scaled down by the
+// smallest of the decoder's scaling factors, down to 1/8, that keeps it at least that
+// large both ways; a picture no larger is decoded whole. That costs a fraction of
+// decoding it whole, and the rules are the same.
+QImage Decode(const QByteArray &bytes, const QSize &atLeast = QSize());
+
+// The picture size a JPEG's header declares; an invalid size when no header can be
+// read.
+QSize DeclaredSize(const QByteArray &bytes);
+
+// The orientation that the EXIF data of a JPEG (its first APP1 segment that holds
+// EXIF data, before the first scan) gives its picture, as cameras record how they were
+// held: 1 upright, 2 mirrored left to right, 3 turned 180 degrees, 4 flipped top to
+// bottom, 5 transposed, 6 to be turned 90 degrees clockwise, 7 transversed, 8 to be
+// turned 270 degrees clockwise. 1 when there is none or it cannot be read. Only the
+// first directory is read (the second describes the camera's own thumbnail), and
+// every offset and count is checked against the segment.
+int ExifOrientation(const QByteArray &bytes);
 
 } // namespace JpegCodec

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QImageReader>
+#include <QTransform>
+
+#include <algorithm>
 
 namespace PictureFiles {
 
@@ -69,35 +72,142 @@ QByteArray Format(QIODevice *device)
 
 namespace {
 
-// byteCount: the size of the file or of the bytes in memory.
-ReadResult readChecked(QIODevice *device, qint64 byteCount, const QString &name)
+enum class Whole { Read, TooLong, Failed };
+
+// Reads the rest of the device into `bytes`: TooLong, without reading, when it holds
+// more than `limit` bytes. A device that cannot tell its size is read a piece at a
+// time, and no more than `limit` bytes and one are ever kept.
+Whole readAtMost(QIODevice *device, qint64 limit, QByteArray &bytes)
+{
+    bytes.clear();
+    if (!device->isSequential()) {
+        const qint64 left = device->size() - device->pos();
+        if (left > limit)
+            return Whole::TooLong;
+        bytes.resize(qsizetype(left));
+        const qint64 got = device->read(bytes.data(), left);
+        if (got < 0)
+            return Whole::Failed;
+        bytes.resize(qsizetype(got)); // a file cut shorter meanwhile is judged as it is
+        return Whole::Read;
+    }
+    constexpr qint64 kPiece = 1 << 20;
+    for (;;) {
+        const qsizetype before = bytes.size();
+        const qint64 want = std::min(kPiece, limit + 1 - before);
+        bytes.resize(before + qsizetype(want));
+        const qint64 got = device->read(bytes.data() + before, want);
+        if (got < 0)
+            return Whole::Failed;
+        bytes.resize(before + qsizetype(got));
+        if (bytes.size() > limit)
+            return Whole::TooLong;
+        if (got == 0)
+            return Whole::Read;
+    }
+}
+
+// The picture turned upright as its EXIF orientation says (JpegCodec::ExifOrientation),
+// the turns Qt's reader made.
+QImage upright(QImage picture, int orientation)
+{
+    switch (orientation) {
+    case 2:
+        return std::move(picture).mirrored(true, false);
+    case 3:
+        return std::move(picture).mirrored(true, true);
+    case 4:
+        return std::move(picture).mirrored(false, true);
+    case 5:
+        return std::move(picture).mirrored(false, true).transformed(QTransform().rotate(90));
+    case 6:
+        return picture.transformed(QTransform().rotate(90));
+    case 7:
+        return std::move(picture).mirrored(true, false).transformed(QTransform().rotate(90));
+    case 8:
+        return picture.transformed(QTransform().rotate(270));
+    default:
+        return picture;
+    }
+}
+
+// A JPEG picture goes through the document picture's decoder, with its rules: the
+// declared size held to what the bytes can describe, the number of progressive scans
+// limited, and a file that is damaged or cut short refused at the first sign of it.
+// Qt's reader has none of these: it fills in what is missing, so a small file could
+// keep the program busy for most of a minute and give a grey picture.
+ReadResult readJpeg(QIODevice *device, const QString &name, const QSize &fit)
+{
+    // The decoder takes the bytes at once. A file larger than the largest JPEG a
+    // document holds (JpegCodec::kMaxEncodedBytes, the encoder's worst case for a
+    // picture of the document's largest size) is refused unread as too large: that
+    // is what such a file almost always holds, a scan or panorama of more pixels than
+    // a document takes, and the advice to choose a smaller picture fits any file of
+    // that size.
+    QByteArray bytes;
+    switch (readAtMost(device, JpegCodec::kMaxEncodedBytes, bytes)) {
+    case Whole::Failed:
+        return Refused(Refusal::Unreadable, name);
+    case Whole::TooLong:
+        return Refused(Refusal::TooLarge, name);
+    case Whole::Read:
+        break;
+    }
+    // A header that gives no size is broken or cut short.
+    const QSize declared = JpegCodec::DeclaredSize(bytes);
+    if (!declared.isValid())
+        return Refused(Refusal::Damaged, name);
+    if (qint64(declared.width()) * declared.height() > JpegCodec::kMaxPixels)
+        return Refused(Refusal::TooLarge, name);
+    const int orientation = JpegCodec::ExifOrientation(bytes);
+    // A thumbnail is fitted to the upright picture; orientations 5 to 8 turn the
+    // stored picture on its side.
+    QSize target;
+    if (fit.isValid())
+        target = declared.scaled(orientation >= 5 ? fit.transposed() : fit, Qt::KeepAspectRatio)
+                     .expandedTo(QSize(1, 1));
+    QImage picture = JpegCodec::Decode(bytes, target);
+    bytes.clear(); // freed before the picture is turned, which copies it
+    if (picture.isNull())
+        return Refused(Refusal::Damaged, name);
+    if (target.isValid() && picture.size() != target)
+        picture = picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    ReadResult result;
+    result.picture = upright(std::move(picture), orientation);
+    return result;
+}
+
+// A PNG picture goes through Qt's reader, its size checked before it is decoded.
+ReadResult readPng(QIODevice *device, const QString &name, const QSize &fit)
+{
+    QImageReader reader(device, "png");
+    reader.setAutoDetectImageFormat(false);
+    reader.setAutoTransform(true);
+    // A header that gives no size is broken or cut short.
+    const QSize size = reader.size();
+    if (!size.isValid() || size.isEmpty())
+        return Refused(Refusal::Damaged, name);
+    if (qint64(size.width()) * size.height() > JpegCodec::kMaxPixels)
+        return Refused(Refusal::TooLarge, name);
+    if (fit.isValid())
+        reader.setScaledSize(size.scaled(fit, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
+    ReadResult result;
+    result.picture = reader.read();
+    if (result.picture.isNull())
+        return Refused(reader.error() == QImageReader::DeviceError ? Refusal::Unreadable : Refusal::Damaged, name);
+    return result;
+}
+
+// fit: see Read.
+ReadResult readChecked(QIODevice *device, const QString &name, const QSize &fit)
 {
     AllowDocumentSizedPictures();
     const QByteArray format = Format(device);
     if (format.isEmpty())
         return Refused(Refusal::NotAPicture, name);
-    QImageReader reader(device, format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(true);
-    // A known format whose header gives no size is broken or cut short.
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        return Refused(Refusal::Damaged, name);
-    const qint64 pixels = qint64(size.width()) * size.height();
-    if (pixels > JpegCodec::kMaxPixels)
-        return Refused(Refusal::TooLarge, name);
-    // A JPEG file that is cut short or damaged is decoded to its full declared size,
-    // the missing part made up: its declared size must be one that its bytes can hold,
-    // as for the document picture, or a small file could take seconds and a hundred
-    // megabytes.
-    if (format == "jpeg" && pixels > byteCount * JpegCodec::kMaxPixelsPerByte)
-        return Refused(Refusal::Damaged, name);
-    ReadResult result;
-    result.picture = reader.read();
-    if (result.picture.isNull())
-        return Refused(reader.error() == QImageReader::DeviceError ? Refusal::Unreadable : Refusal::Damaged, name);
+    ReadResult result = format == "jpeg" ? readJpeg(device, name, fit) : readPng(device, name, fit);
     // The limit holds for the picture as decoded, not only as its header declared it.
-    if (!FitsDocument(result.picture))
+    if (result.ok() && !FitsDocument(result.picture))
         return Refused(Refusal::TooLarge, name);
     return result;
 }
@@ -105,6 +215,11 @@ ReadResult readChecked(QIODevice *device, qint64 byteCount, const QString &name)
 } // namespace
 
 ReadResult Read(const QString &path)
+{
+    return Read(path, QSize());
+}
+
+ReadResult Read(const QString &path, const QSize &fit)
 {
     const QFileInfo info(path);
     const QString name = info.fileName();
@@ -115,14 +230,14 @@ ReadResult Read(const QString &path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Refused(Refusal::Unreadable, name);
-    return readChecked(&file, file.size(), name);
+    return readChecked(&file, name, fit);
 }
 
 ReadResult Read(QIODevice *device)
 {
     if (!device || !device->isReadable())
         return Refused(Refusal::Unreadable, QString());
-    return readChecked(device, device->size(), QString());
+    return readChecked(device, QString(), QSize());
 }
 
 void AllowDocumentSizedPictures()

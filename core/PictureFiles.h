@@ -45,11 +45,20 @@ QByteArray Format(QIODevice *device);
 // Reads the picture for use as the document picture. Only a regular file is read (a
 // named pipe or device would block or never end), and only a JPEG or PNG picture; a
 // picture larger than the document can hold (JpegCodec::kMaxPixels) is refused
-// before it is decoded, as is a JPEG file that declares more picture than its bytes
-// can hold (JpegCodec::kMaxPixelsPerByte), and the decoded picture is held to the
-// same limit. Every picture within those limits is decoded, whatever memory Qt's
-// readers would allow by default.
+// before it is decoded, and the decoded picture is held to the same limit. Every
+// picture within those limits is decoded, whatever memory Qt's readers would allow
+// by default.
+// A JPEG picture goes through the document picture's decoder (JpegCodec::Decode) with
+// its rules: a file larger than the largest JPEG a document holds
+// (JpegCodec::kMaxEncodedBytes) is refused unread as too large, one that declares
+// more picture than its bytes can hold, that is damaged or cut short, or that has an
+// absurd number of progressive scans is refused as damaged. The picture comes
+// upright, turned as its EXIF orientation says.
 ReadResult Read(const QString &path);
+
+// The same reading for a thumbnail: the picture comes scaled to fit within `fit`,
+// keeping its shape, and is decoded at reduced size where its format allows.
+ReadResult Read(const QString &path, const QSize &fit);
 
 // The same reading from an open device, for picture bytes already in memory: the
 // size is checked before decoding, the format is told from the bytes. A refusal's

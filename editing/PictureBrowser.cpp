@@ -1,7 +1,6 @@
 #include "editing/PictureBrowser.h"
 
 #include "app/GlobalsUi.h"
-#include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
 #include "editing/MainWindow.h"
 #include "resources/texts/AppTexts.h"
@@ -12,7 +11,6 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHideEvent>
-#include <QImageReader>
 #include <QLabel>
 #include <QListView>
 #include <QMimeData>
@@ -33,29 +31,14 @@ const QStringList &PictureFilters()
     return filters;
 }
 
-// A square thumbnail of the picture, decoded at reduced size (JPEG decodes scaled).
+// A square thumbnail of the picture, decoded at reduced size. Only what the program
+// reads as a picture gets one, by the same rules (a JPEG or PNG told by its bytes, from
+// a regular file, within the document's size limit): another format named ".jpg" may
+// decode to far more than its header says (a GIF's canvas), and a pipe would block.
 QIcon MakeThumbnail(const QString &file)
 {
     const int side = PictureThumbnailModel::kThumbnailSize;
-    // Some pictures are decoded whole before they are scaled.
-    PictureFiles::AllowDocumentSizedPictures();
-    // Only what the program reads as a picture (a JPEG or PNG, told by its bytes) gets
-    // a thumbnail: another format named ".jpg" may decode to far more than its header
-    // says (a GIF's canvas), and only a regular file is read (a pipe would block).
-    QFile device(file);
-    QImage image;
-    const QByteArray format = QFileInfo(device).isFile() && device.open(QIODevice::ReadOnly)
-                                  ? PictureFiles::Format(&device)
-                                  : QByteArray();
-    QImageReader reader(&device, format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setAutoTransform(true);
-    QSize size = format.isEmpty() ? QSize() : reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() <= JpegCodec::kMaxPixels) {
-        size.scale(side, side, Qt::KeepAspectRatio);
-        reader.setScaledSize(size.expandedTo(QSize(1, 1)));
-        image = reader.read();
-    }
+    const QImage image = PictureFiles::Read(file, QSize(side, side)).picture;
     QPixmap tile(side, side);
     tile.fill(Qt::transparent);
     QPainter painter(&tile);

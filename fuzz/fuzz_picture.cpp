@@ -1,7 +1,9 @@
 // The picture decoders: the document picture's JPEG decoder and the reader of
 // picture files (dropped or chosen). Any bytes give a picture within the size rules
-// or none (a picture file saying why; only JPEG and PNG give one), and a decoded
-// document picture can be stored and read back.
+// or none (a picture file saying why; only JPEG and PNG give one), a decoded
+// document picture can be stored and read back, a JPEG picture file is read by the
+// same decoder with the same rules, thumbnails included, and reading takes time in
+// proportion to the bytes.
 #include "fuzz/FuzzChecks.h"
 
 #include "core/JpegCodec.h"
@@ -9,12 +11,25 @@
 
 #include <QBuffer>
 
+#include <algorithm>
+#include <ctime>
+
 using namespace FuzzChecks;
 
 namespace {
 
 // Pictures up to this many pixels are also encoded and decoded again.
 constexpr qint64 kRoundTripPixels = 64 * 64;
+
+// The processor time the decoders may take for an input: a fixed part (the largest
+// allocations) and a part for each byte, both well above what decoding the most
+// picture a byte may describe takes (1024 pixels of JPEG, kMaxPixelsPerByte; PNG's
+// compression holds at most 1032 bytes of pixels in one), even in the sanitizer
+// build. A reader whose work grows faster than its input (a scan repeated thousands
+// of times, each decoded over the whole declared picture) breaks the rule long
+// before libFuzzer's own timeout would stop it.
+constexpr double kFixedSeconds = 1.0;
+constexpr double kSecondsPerByte = 50e-6;
 
 qint64 pixels(const QImage &image)
 {
@@ -30,6 +45,7 @@ const QtMessageHandler previousHandler = qInstallMessageHandler(dropMessage);
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    const std::clock_t start = std::clock();
     const QByteArray bytes = Bytes(data, size);
 
     const QImage picture = JpegCodec::Decode(bytes);
@@ -43,6 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Require(JpegCodec::Decode(stored).size() == picture.size(), "a stored picture reads back at its size");
         }
     }
+    // A thumbnail is decoded scaled down, by the same rules.
+    const QImage thumbnail = JpegCodec::Decode(bytes, QSize(128, 128));
+    Require(thumbnail.isNull() == picture.isNull(), "a thumbnail is decoded exactly when the whole picture is");
+    Require(thumbnail.width() <= picture.width() && thumbnail.height() <= picture.height()
+                && thumbnail.width() >= std::min(128, picture.width())
+                && thumbnail.height() >= std::min(128, picture.height()),
+            "a thumbnail is decoded no larger than the picture, and at least as large as asked");
 
     QBuffer buffer;
     buffer.setData(bytes);
@@ -54,5 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             "only JPEG and PNG pictures are read");
     Require(file.ok() != file.picture.isNull() && file.ok() == file.message.isEmpty(),
             "a picture file gives a picture or says why it gives none");
+    if (bytes.startsWith("\xFF\xD8\xFF")) {
+        Require(file.ok() == !picture.isNull(), "a JPEG picture file is read exactly when a document's picture is");
+        Require(!file.ok() || file.picture.size() == picture.size()
+                    || file.picture.size() == picture.size().transposed(),
+                "a JPEG picture file is read at its size, turned upright");
+    }
+    const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
+    Require(seconds <= kFixedSeconds + kSecondsPerByte * double(size), "reading takes time in proportion to the bytes");
     return 0;
 }

@@ -2,6 +2,8 @@
 // work never goes beyond what the bytes present can describe.
 #include "core/JpegCodec.h"
 
+#include "JpegFixtures.h"
+
 #include <QtTest>
 
 #include <turbojpeg.h>
@@ -150,6 +152,78 @@ private slots:
     {
         QFETCH(QByteArray, jpeg);
         QVERIFY(JpegCodec::Decode(jpeg).isNull());
+        // A thumbnail is decoded by the same rules.
+        QVERIFY(JpegCodec::Decode(jpeg, QSize(16, 16)).isNull());
+    }
+
+    // For a thumbnail the picture is decoded scaled down, by the smallest of the
+    // decoder's factors (1/8, 1/4, 3/8, ...) that keeps it at least the size asked
+    // for both ways; a smaller picture is decoded whole, never enlarged.
+    void decodesScaledDown_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        QTest::addColumn<QSize>("atLeast");
+        QTest::addColumn<QSize>("decoded");
+        const QByteArray photo = greyJpeg(4000, 3000);
+        QTest::newRow("4000 x 3000 for 128 x 96: an eighth") << photo << QSize(128, 96) << QSize(500, 375);
+        QTest::newRow("4000 x 3000 for 1000 x 1000: three eighths") << photo << QSize(1000, 1000) << QSize(1500, 1125);
+        QTest::newRow("1000 x 750 for 128 x 96: a quarter")
+            << greyJpeg(1000, 750) << QSize(128, 96) << QSize(250, 188);
+        QTest::newRow("progressive 1024 x 512 for 128 x 64: an eighth")
+            << progressiveJpeg(busyPicture(1024, 512)) << QSize(128, 64) << QSize(128, 64);
+        QTest::newRow("100 x 75 for 128 x 96: whole") << greyJpeg(100, 75) << QSize(128, 96) << QSize(100, 75);
+    }
+    void decodesScaledDown()
+    {
+        QFETCH(QByteArray, jpeg);
+        QFETCH(QSize, atLeast);
+        QFETCH(QSize, decoded);
+        QVERIFY(!jpeg.isEmpty());
+        const QImage picture = JpegCodec::Decode(jpeg, atLeast);
+        QCOMPARE(picture.size(), decoded);
+    }
+
+    // The EXIF orientation is read from the first directory of the first EXIF segment
+    // before the picture's data, and every offset and count in it is checked against
+    // the segment: data that points outside gives no orientation (1), never a read
+    // past the segment.
+    void exifOrientation_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        QTest::addColumn<int>("orientation");
+        const QByteArray plain = JpegCodec::Encode(busyPicture(16, 16));
+        const QByteArray turned = JpegFixtures::WithOrientation(plain, 6);
+        // The TIFF structure starts 12 bytes in (after FF D8, FF E1, the length and
+        // "Exif\0\0"); its directory's entry count is at 20 and the orientation is its
+        // second entry, bytes 34 to 45: tag, type, count, value.
+        const int tiff = 12;
+        const int entry = 34;
+        const QByteArray segment = turned.mid(2, 2 + ((uchar(turned[4]) << 8) | uchar(turned[5])));
+        QTest::newRow("none") << plain << 1;
+        QTest::newRow("turned 90 clockwise") << turned << 6;
+        QTest::newRow("after a JFIF segment") << plain.left(20) + segment + plain.mid(20) << 6;
+        QByteArray farDirectory = turned;
+        farDirectory[tiff + 4] = char(0x7F); // the first directory at 2 GB
+        QTest::newRow("directory beyond the segment") << farDirectory << 1;
+        QByteArray manyEntries = turned;
+        manyEntries[tiff + 8] = char(0xFF); // 65,280 + 2 entries in a segment of 46 bytes
+        QTest::newRow("more entries than the segment holds, orientation among those present") << manyEntries << 6;
+        QByteArray cut = turned;
+        cut[5] = char(entry + 6 - 4); // the segment (from byte 4) ends inside the entry
+        QTest::newRow("segment ends inside the entry") << cut << 1;
+        QByteArray beyondFile = turned.left(tiff + 20);
+        QTest::newRow("segment longer than the file") << beyondFile << 1;
+        QByteArray longValue = turned;
+        longValue[entry + 3] = char(4); // a 32-bit value instead of a 16-bit one
+        QTest::newRow("orientation of the wrong type") << longValue << 1;
+        QTest::newRow("after the first scan") << plain.left(plain.size() - 2) + segment + plain.right(2) << 1;
+        QTest::newRow("only the start marker") << QByteArray("\xFF\xD8", 2) << 1;
+    }
+    void exifOrientation()
+    {
+        QFETCH(QByteArray, jpeg);
+        QFETCH(int, orientation);
+        QCOMPARE(JpegCodec::ExifOrientation(jpeg), orientation);
     }
 
     // A header that declares more picture than the bytes can hold is refused before

@@ -1,10 +1,13 @@
 #include "core/JpegCodec.h"
 #include "core/PictureFiles.h"
 
+#include "JpegFixtures.h"
+#include "PeakMemory.h"
 #include "TestFiles.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -12,6 +15,7 @@
 #include <QtTest>
 
 #include <sys/stat.h>
+#include <turbojpeg.h>
 
 namespace {
 
@@ -104,6 +108,54 @@ QImage smallPicture()
     return picture;
 }
 
+// Four flat quarters of four colours, so that every turn and mirror of the picture
+// looks different, and the corners can be told apart after JPEG's rounding.
+const QColor kQuarters[4] = {QColor(220, 30, 30), QColor(30, 200, 40), QColor(40, 50, 210), QColor(230, 220, 40)};
+
+QImage quarters(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixelColor(x, y, kQuarters[(y < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1)]);
+    return picture;
+}
+
+// The same quarters as a four-colour JPEG of inks, as printers' files store them:
+// inverted, 255 = no ink, with R = C x K / 255 and likewise for G and B.
+QByteArray cmykQuarters(int width, int height)
+{
+    QByteArray inks(qsizetype(width) * height * 4, Qt::Uninitialized);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const QColor c = kQuarters[(y < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1)];
+            char *px = inks.data() + 4 * (qsizetype(y) * width + x);
+            px[0] = char(c.red());
+            px[1] = char(c.green());
+            px[2] = char(c.blue());
+            px[3] = char(255);
+        }
+    tjhandle handle = tjInitCompress();
+    unsigned char *buf = nullptr;
+    unsigned long size = 0;
+    QByteArray out;
+    if (tjCompress2(handle, reinterpret_cast<const unsigned char *>(inks.constData()), width, width * 4, height,
+                    TJPF_CMYK, &buf, &size, TJSAMP_444, 95, 0)
+        == 0)
+        out = QByteArray(reinterpret_cast<const char *>(buf), qsizetype(size));
+    tjFree(buf);
+    tjDestroy(handle);
+    return out;
+}
+
+// Reads the way the program read pictures until now: Qt's reader, turned upright.
+QImage readByQt(const QString &path)
+{
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
 } // namespace
 
 class TestCorePictures : public QObject
@@ -122,6 +174,10 @@ private slots:
         QTest::newRow("49 megapixel PNG") << "PNG" << QSize(7000, 7000) << int(QImage::Format_RGB888);
         QTest::newRow("18 megapixel PNG, 16 bits a channel") << "PNG" << QSize(4500, 4000)
                                                              << int(QImage::Format_RGBX64);
+        // Above 32 megapixels such a picture needs more than four bytes a pixel of
+        // Qt's allocation limit, as scanners and photo editors save it.
+        QTest::newRow("33.6 megapixel PNG, 16 bits a channel") << "PNG" << QSize(6000, 5600)
+                                                               << int(QImage::Format_RGBA64);
     }
     void readsLargePhotos()
     {
@@ -140,6 +196,95 @@ private slots:
         QCOMPARE(read.picture.size(), size);
         // JPEG may shift a colour by a step or two.
         QVERIFY(qAbs(read.picture.pixelColor(size.width() / 2, size.height() / 2).red() - 200) <= 2);
+    }
+
+    // JPEG picture files go through the document picture's decoder, with its rules:
+    // scans limited and decoding stopped at the first sign of damage. Qt's reader
+    // spent 40 s on the first file below and took the second as a 16-megapixel
+    // picture, the missing part filled with grey.
+    void damagedJpegRefusedQuickly_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        QTest::newRow("a scan repeated 7,000 times, declaring 8192 x 8192") << JpegFixtures::ScanBomb();
+        QTest::newRow("progressive 4096 x 4096, cut off after 20,000 bytes") << JpegFixtures::CutOffProgressive();
+    }
+    void damagedJpegRefusedQuickly()
+    {
+        QFETCH(QByteArray, jpeg);
+        // Large pictures, declared within what the bytes may hold: only the decoding
+        // itself can tell that they are damaged.
+        const QSize declared = JpegCodec::DeclaredSize(jpeg);
+        QVERIFY(declared.width() >= 4096 && declared.height() >= 4096);
+        QVERIFY(qint64(declared.width()) * declared.height() <= jpeg.size() * JpegCodec::kMaxPixelsPerByte);
+        QTemporaryDir dir;
+        const QString path = WriteTestFile(dir, QStringLiteral("photo.jpg"), jpeg);
+        QVERIFY(!path.isEmpty());
+        QElapsedTimer clock;
+        clock.start();
+        const PictureFiles::ReadResult fromFile = PictureFiles::Read(path);
+        const qint64 fileMs = clock.restart();
+        QBuffer buffer(&jpeg);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        const PictureFiles::ReadResult fromBytes = PictureFiles::Read(&buffer);
+        const qint64 bytesMs = clock.elapsed();
+        QCOMPARE(fromFile.refusal, PictureFiles::Refusal::Damaged);
+        QVERIFY(fromFile.picture.isNull());
+        QCOMPARE(fromFile.message, PictureFiles::Refused(PictureFiles::Refusal::Damaged, "photo.jpg").message);
+        QCOMPARE(fromBytes.refusal, PictureFiles::Refusal::Damaged);
+        QVERIFY(fromBytes.picture.isNull());
+        // Far below the seconds it took; generous for the sanitizer build.
+        QVERIFY2(fileMs < 1500 && bytesMs < 1500, qPrintable(QStringLiteral("%1 ms, %2 ms").arg(fileMs).arg(bytesMs)));
+    }
+
+    // A photo is turned upright by its EXIF orientation exactly as Qt's reader turned
+    // it, in either byte order, and a four-colour (CMYK) picture has the colours Qt
+    // gave it; a thumbnail is turned the same way.
+    void readsAsQtReadIt_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        const QByteArray plain = JpegCodec::Encode(quarters(48, 32));
+        QVERIFY(!plain.isEmpty());
+        const char *names[] = {"", "upright", "mirrored", "turned 180", "flipped", "transposed",
+                               "turned 90 clockwise", "transversed", "turned 270 clockwise"};
+        for (int orientation = 1; orientation <= 8; ++orientation)
+            QTest::addRow("%d, %s", orientation, names[orientation])
+                << JpegFixtures::WithOrientation(plain, orientation, true);
+        QTest::newRow("6, turned 90 clockwise, Intel byte order") << JpegFixtures::WithOrientation(plain, 6, false);
+        QTest::newRow("5, transposed, Intel byte order") << JpegFixtures::WithOrientation(plain, 5, false);
+        QTest::newRow("orientation 9: none") << JpegFixtures::WithOrientation(plain, 9, true);
+        const QByteArray cmyk = cmykQuarters(48, 32);
+        QVERIFY(!cmyk.isEmpty());
+        QTest::newRow("CMYK") << cmyk;
+        QTest::newRow("CMYK, turned 270 clockwise") << JpegFixtures::WithOrientation(cmyk, 8, true);
+    }
+    void readsAsQtReadIt()
+    {
+        QFETCH(QByteArray, jpeg);
+        QTemporaryDir dir;
+        const QString path = WriteTestFile(dir, QStringLiteral("photo.jpg"), jpeg);
+        const QImage expected = readByQt(path);
+        QVERIFY(!expected.isNull());
+        const PictureFiles::ReadResult read = PictureFiles::Read(path);
+        QVERIFY2(read.ok(), qPrintable(read.message));
+        QCOMPARE(read.picture.size(), expected.size());
+        const PictureFiles::ReadResult thumbnail = PictureFiles::Read(path, QSize(24, 24));
+        QVERIFY2(thumbnail.ok(), qPrintable(thumbnail.message));
+        QCOMPARE(thumbnail.picture.size(), expected.size().scaled(24, 24, Qt::KeepAspectRatio));
+        // The middle of each quarter, where JPEG's rounding stays small.
+        for (const QPointF at : {QPointF(0.25, 0.25), QPointF(0.75, 0.25), QPointF(0.25, 0.75), QPointF(0.75, 0.75)}) {
+            const QColor want = expected.pixelColor(int(at.x() * expected.width()), int(at.y() * expected.height()));
+            for (const QImage &got : {read.picture, thumbnail.picture}) {
+                const QColor have = got.pixelColor(int(at.x() * got.width()), int(at.y() * got.height()));
+                QVERIFY2(qAbs(have.red() - want.red()) <= 6 && qAbs(have.green() - want.green()) <= 6
+                             && qAbs(have.blue() - want.blue()) <= 6,
+                         qPrintable(QStringLiteral("at %1, %2 of %3 x %4: %5, Qt: %6")
+                                        .arg(at.x())
+                                        .arg(at.y())
+                                        .arg(got.width())
+                                        .arg(got.height())
+                                        .arg(have.name(), want.name())));
+            }
+        }
     }
 
     // Only JPEG and PNG pictures are read, told by their bytes whatever their name;
@@ -241,6 +386,8 @@ private slots:
         QTest::newRow("PNG cut inside its header") << "png header cut" << int(R::Damaged);
         QTest::newRow("larger than a document holds") << "huge" << int(R::TooLarge);
         QTest::newRow("JPEG declaring more than its bytes hold") << "short jpeg" << int(R::Damaged);
+        // Refused unread: no JPEG of a picture a document holds is that large.
+        QTest::newRow("JPEG larger than a document's largest") << "huge jpeg" << int(R::TooLarge);
     }
 
     void refusesWhatIsNoUsablePicture()
@@ -273,8 +420,17 @@ private slots:
                 f.write(png.left(20));
             else if (kind == QLatin1String("text"))
                 f.write("no picture here");
+            else if (kind == QLatin1String("huge jpeg")) // the rest a hole, taking no disk
+                QVERIFY(f.write("\xFF\xD8\xFF\xE0", 4) == 4 && f.resize(JpegCodec::kMaxEncodedBytes + 1));
         }
+        const bool measured = PeakMemory::Reset();
+        const qint64 before = PeakMemory::Kb();
         const PictureFiles::ReadResult read = PictureFiles::Read(path);
+        // A refusal costs little memory, whatever the file's size.
+        if (measured) {
+            const qint64 grown = PeakMemory::Kb() - before;
+            QVERIFY2(grown < 16 * 1024, qPrintable(QStringLiteral("%1 kB more memory").arg(grown)));
+        }
         QVERIFY(read.picture.isNull());
         QCOMPARE(int(read.refusal), refusal);
         QVERIFY(!read.ok());

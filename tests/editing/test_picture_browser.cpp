@@ -7,9 +7,11 @@
 #include "editing/PictureBrowser.h"
 #include "resources/texts/AppTexts.h"
 
+#include "JpegFixtures.h"
 #include "TestFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -116,6 +118,38 @@ private slots:
             else
                 QVERIFY2(inside.alpha() == 0, qPrintable(name + QStringLiteral(" has a picture thumbnail")));
         }
+    }
+
+    // A JPEG file that is damaged or cut short gets the unknown-picture tile, and
+    // quickly: its thumbnail is decoded by the same rules as every picture. Qt's
+    // reader kept the browser busy for 42 s on the first file below and showed the
+    // second as a grey picture.
+    void damagedJpegGetsTheUnknownTileQuickly_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        QTest::newRow("a scan repeated 7,000 times, declaring 8192 x 8192") << JpegFixtures::ScanBomb();
+        QTest::newRow("progressive 4096 x 4096, cut off after 20,000 bytes") << JpegFixtures::CutOffProgressive();
+    }
+    void damagedJpegGetsTheUnknownTileQuickly()
+    {
+        QFETCH(QByteArray, jpeg);
+        QTemporaryDir folder;
+        QVERIFY(!WriteTestFile(folder, QStringLiteral("photo.jpg"), jpeg).isEmpty());
+        PictureThumbnailModel model;
+        model.setFolder(folder.path());
+        QCOMPARE(model.rowCount(), 1);
+        model.data(model.index(0), Qt::DecorationRole);
+        QElapsedTimer clock;
+        clock.start();
+        QVERIFY(model.loadPending(60000));
+        const qint64 ms = clock.elapsed();
+        QCOMPARE(model.loadedCount(), 1);
+        const int side = PictureThumbnailModel::kThumbnailSize;
+        const QImage tile =
+            qvariant_cast<QIcon>(model.data(model.index(0), Qt::DecorationRole)).pixmap(side, side).toImage();
+        QCOMPARE(tile.pixelColor(side / 2, side / 2 - 12).alpha(), 0);
+        // Far below the seconds it took; generous for the sanitizer build.
+        QVERIFY2(ms < 1500, qPrintable(QString::number(ms) + QStringLiteral(" ms")));
     }
 
     // A folder too long for the line under the thumbnails is shortened in its middle,
