@@ -757,7 +757,7 @@ void MainWindow::TakeDroppedPicture(const QImage &picture)
 bool MainWindow::Event_DropObject(const QMimeData *data)
 {
     const QString file = DeferredDrop::FirstLocalFile(data);
-    if (!DeferredDrop::CarriesPicture(data) && !file.isEmpty() && IsClozeExtension(NameExtension(file))) {
+    if (!file.isEmpty() && IsClozeExtension(NameExtension(file)) && !DeferredDrop::CarriesPicture(data)) {
         App *app = App::instance();
         if (!app || !Globals::ClozeData)
             return false;

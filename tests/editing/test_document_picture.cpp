@@ -6,6 +6,7 @@
 // which then prints. Headless, scripted services.
 
 #include "EditingFixture.h"
+#include "JpegFixtures.h"
 
 #include "app/DocumentPicture.h"
 #include "app/GlobalsUi.h"
@@ -16,8 +17,10 @@
 #include "editing/PictureBrowser.h"
 #include "editing/PictureCanvas.h"
 #include "editing/PlayerOptionsWindow.h"
+#include "editing/DeferredDrop.h"
 #include "layout/LayoutEditorWindow.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QPrinter>
@@ -115,6 +118,31 @@ QStringList pdfPictureSizes(const QString &pdf)
     return sizes;
 }
 
+// Picture data dragged in from another program (a web browser, an image viewer), as
+// the platform hands it over: the bytes of a JPEG or PNG, which Qt's own drop data
+// decodes with Qt's readers when asked for an image.
+class ForeignPictureDrop : public QMimeData
+{
+public:
+    ForeignPictureDrop(const QString &type, const QByteArray &bytes) : m_type(type), m_bytes(bytes) {}
+    QStringList formats() const override { return {m_type, QStringLiteral("application/x-qt-image")}; }
+    bool hasFormat(const QString &type) const override { return formats().contains(type); }
+
+protected:
+    QVariant retrieveData(const QString &type, QMetaType) const override
+    {
+        if (type == m_type)
+            return m_bytes;
+        if (type == QLatin1String("application/x-qt-image"))
+            return QImage::fromData(m_bytes);
+        return {};
+    }
+
+private:
+    QString m_type;
+    QByteArray m_bytes;
+};
+
 // The scripted services with a print dialog that prints to a PDF file when accepted.
 class PdfPrintingUi : public ScriptedUiServices
 {
@@ -155,6 +183,8 @@ private slots:
     void whatEachRouteChanges();
     void oversizedPictureDropRefused_data();
     void oversizedPictureDropRefused();
+    void pictureDataDropReadAsAFile_data();
+    void pictureDataDropReadAsAFile();
 
 private:
     QTemporaryDir m_dir;
@@ -682,6 +712,79 @@ void TestDocumentPicture::oversizedPictureDropRefused()
     services()->messages.clear();
     QVERIFY(app()->SaveCloze(file));
     QVERIFY(services()->messages.isEmpty());
+}
+
+// JPEG or PNG bytes dropped from another program are read as a picture file is, by
+// the same rules: a JPEG that would keep Qt's reader busy for most of a minute (one
+// empty scan repeated thousands of times) is refused at once as damaged, and a photo
+// comes upright as its EXIF orientation says.
+void TestDocumentPicture::pictureDataDropReadAsAFile_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("kind");
+    for (const char *window : {"main window", "layout editor", "player options"}) {
+        for (const char *kind : {"scan bomb", "turned photo", "png"})
+            QTest::addRow("%s, %s", window, kind) << QString::fromLatin1(window) << QString::fromLatin1(kind);
+    }
+}
+
+void TestDocumentPicture::pictureDataDropReadAsAFile()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, kind);
+    MainWindow *w = freshWindow(QStringLiteral("A passage with a picture.\n"));
+    QImage start(6, 6, QImage::Format_RGB32);
+    start.fill(Qt::red);
+    Globals::ClipArt = start;
+    w->SetGraphicButton(true);
+    app()->ClozeModified = false;
+
+    QImage photo(40, 20, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    QByteArray bytes;
+    QString type = QStringLiteral("image/jpeg");
+    if (kind == QLatin1String("scan bomb")) {
+        bytes = JpegFixtures::ScanBomb();
+    } else if (kind == QLatin1String("turned photo")) {
+        bytes = JpegFixtures::WithOrientation(JpegFixtures::Compress(photo, false), 6);
+    } else {
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::WriteOnly) && photo.save(&buffer, "PNG"));
+        type = QStringLiteral("image/png");
+    }
+    QVERIFY(!bytes.isEmpty());
+    const ForeignPictureDrop foreign(type, bytes);
+
+    QElapsedTimer clock;
+    clock.start();
+    // As a drop takes it: copied while the drag lasts, then taken in.
+    const std::shared_ptr<QMimeData> dropped = DeferredDrop::Copy(&foreign);
+    bool result = false;
+    if (window == QLatin1String("main window")) {
+        result = w->Event_DropObject(dropped.get());
+    } else if (window == QLatin1String("layout editor")) {
+        result = LayoutEditorWindow::instance()->Event_DropObject(dropped.get());
+        delete LayoutEditorWindow::instance();
+    } else {
+        PlayerOptionsWindow dialog(w);
+        result = dialog.Canvas1_DropObject(dropped.get());
+        if (result)
+            dialog.DonePushButton_Action();
+    }
+    QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+
+    if (kind == QLatin1String("scan bomb")) {
+        QVERIFY(!result);
+        QCOMPARE(messageTexts(), QStringList{QStringLiteral("The picture cannot be read: the file is damaged or "
+                                                            "incomplete. Please choose another picture.")});
+        QCOMPARE(Globals::ClipArt.size(), start.size());
+        QVERIFY(!app()->ClozeModified);
+        return;
+    }
+    QVERIFY(result);
+    QVERIFY(services()->messages.isEmpty());
+    QCOMPARE(Globals::ClipArt.size(), kind == QLatin1String("turned photo") ? QSize(20, 40) : QSize(40, 20));
+    QVERIFY(app()->ClozeModified);
 }
 
 OBLENTA_EDITING_TEST_MAIN(TestDocumentPicture)
