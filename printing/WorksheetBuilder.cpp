@@ -18,7 +18,6 @@ namespace Printing {
 
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
 const QString kUnderscores = ClozeOps::MissingWordLine();
 
 // Puts elements from..to of a list into a uniformly random order.
@@ -36,21 +35,10 @@ QString Folded(const QString &s)
     return s.toCaseFolded();
 }
 
-// A token of one blank or more and nothing else (a tab has become a blank by now).
-bool IsBlanks(const QString &token)
-{
-    if (token.isEmpty())
-        return false;
-    for (const QChar c : token)
-        if (c != QLatin1Char(' '))
-            return false;
-    return true;
-}
-
 // A token that prints as a word: not a separator, not a line break, not blanks.
 bool IsPrintedWord(const QString &token)
 {
-    return !token.isEmpty() && Globals::IsWord(token) && !IsLineBreak(token) && !IsBlanks(token);
+    return !token.isEmpty() && Globals::IsWord(token) && !IsLineBreak(token) && !IsBlank(token);
 }
 
 // A gap text without the blank that each gap format puts before and after it: a gap
@@ -71,11 +59,29 @@ void AppendNonEmpty(const QString &token)
         BodyTextWords.append(token);
 }
 
+// Puts a token of blanks into the body as that many tokens of one blank each. Every
+// blank of the body is a token of one blank (kBlank), those that the styles add too,
+// and the line layout relies on it: it gives every blank token the width of one blank,
+// and a line may wrap at any of them.
+void AppendBlanks(const QString &blanks)
+{
+    for (qsizetype k = 0; k < blanks.size(); ++k)
+        BodyTextWords.append(kBlank);
+}
+
 // The passage's token k as the worksheet prints it: a tab inside a word kept from an
 // older version as a blank; nothing past the passage's end.
 QString PlainToken(const ClozeDataClass &passage, int64_t k)
 {
     return Globals::TabsAsBlanks(At(passage.Words, k));
+}
+
+// Whether a style prints the tokens that are no gaps as shown (the passage's
+// EditedWords, or the readability copy's) or as typed (its Words). The two agree but
+// in a damaged document.
+bool PrintsShown(BodyForm body)
+{
+    return body == BodyForm::GapFormats || body == BodyForm::ScrambledGaps || body == BodyForm::Shown;
 }
 
 // ---- Nonsense Words insertions --------------------------------------------------------
@@ -168,14 +174,11 @@ Role RoleAt(const ClozeDataClass &passage, int64_t k)
 int64_t AppendInserted(const QString &token, const ClozeDataClass &passage, int64_t i, int64_t n)
 {
     int64_t next = i + 1;
-    while (next <= n && IsBlanks(PlainToken(passage, next)))
+    while (next <= n && IsBlank(PlainToken(passage, next)))
         ++next;
     const auto passageBlanks = [&]() {
-        for (int64_t k = i + 1; k < next; ++k) {
-            const QString blanks = PlainToken(passage, k);
-            for (qsizetype c = 0; c < blanks.size(); ++c)
-                BodyTextWords.append(kBlank);
-        }
+        for (int64_t k = i + 1; k < next; ++k)
+            AppendBlanks(PlainToken(passage, k));
     };
     const Role before = RoleAt(passage, i);
     const Role kind = RoleOf(token, before);
@@ -234,7 +237,15 @@ void AppendInPieces(PrintGraphics &g, const QString &token, double narrowest, QV
         while (count > 1 && g.TextWidth(mark + text.mid(start, ends[count - 1] - start)) > narrowest)
             --count;
         const qsizetype end = ends[count - 1];
-        out.append(mark + text.mid(start, end - start));
+        const QString piece = mark + text.mid(start, end - start);
+        if (IsBlank(piece)) {
+            // Blanks alone (a word holding a long run of tabs, from an older version)
+            // go in as single blanks, as every blank of the body does.
+            for (qsizetype k = 0; k < piece.size(); ++k)
+                out.append(kBlank);
+        } else {
+            out.append(piece);
+        }
         start = end;
         ends.remove(0, count);
         width = 0.0;
@@ -254,9 +265,17 @@ void AppendInPieces(PrintGraphics &g, const QString &token, double narrowest, QV
 
 // Cuts every body token wider than the narrowest line into pieces (AppendInPieces).
 // Most worksheets have none, and their body is left as it is.
+//
+// The tokens are measured in the body format at the print run's scale. The drawing
+// context's text state, the draw ratio and the line height are put back as they were
+// found: the build leaves the device as it got it (the Jumble lines and the print run
+// set the formats they use themselves).
 void CutWideTokens(PrintGraphics &g, const StyleTraits &style)
 {
     const double savedRatio = DrawRatio, savedLineHeight = LineHeight;
+    const QString savedFont = g.TextFont;
+    const double savedSize = g.TextSize;
+    const bool savedBold = g.Bold, savedItalic = g.Italic, savedUnderline = g.Underline;
     CalcDrawRatio(&g);
     SetTextFormat(g, 2);
     const double narrowest = NarrowestBodyLine(g, style);
@@ -279,6 +298,11 @@ void CutWideTokens(PrintGraphics &g, const StyleTraits &style)
         BodyTextWords.swap(cut);
     DrawRatio = savedRatio;
     LineHeight = savedLineHeight;
+    g.TextFont = savedFont;
+    g.TextSize = savedSize;
+    g.Bold = savedBold;
+    g.Italic = savedItalic;
+    g.Underline = savedUnderline;
 }
 
 } // namespace
@@ -415,50 +439,43 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
     // word of tabs kept from an older version, as that many blanks), so that the line
     // layout puts a blank exactly where the passage has one: a gap, an underlined or a
     // scrambled word stands where its word stood, glued to what the word was glued to.
+    // Punctuation alone sets its words one blank apart; a code that names no style
+    // prints nothing.
     BodyTextWords.reserve(qsizetype(2 * n + 1));
-    const auto appendBlanks = [](const QString &blanks) {
-        for (qsizetype k = 0; k < blanks.size(); ++k)
-            BodyTextWords.append(kBlank);
-    };
+    const bool keepsBlanks = style.body != BodyForm::WordsAndLineBreaks && style.body != BodyForm::None;
     for (int64_t i = 1; i <= n; ++i) {
         // A tab inside a word kept from an older version prints as a blank within it.
         const QString shown = Globals::TabsAsBlanks(source->EditedWords[qsizetype(i)]);
-        const QString plain = Globals::TabsAsBlanks(At(passage.Words, i));
-        const bool blank = IsBlanks(shown);
+        const QString plain = PlainToken(passage, i);
+        // Blanks print as the style prints the token: shown or typed.
+        const QString &own = PrintsShown(style.body) ? shown : plain;
+        if (IsBlank(own)) {
+            if (keepsBlanks)
+                AppendBlanks(own);
+            continue;
+        }
         const bool gap = IsGapMarker(shown);
         switch (style.body) {
         case BodyForm::GapFormats:
             if (gap)
                 AppendNonEmpty(WithoutOuterBlanks(BuildMissingWordFormat(shown, i, passage)));
-            else if (blank)
-                appendBlanks(shown);
             else
                 BodyTextWords.append(shown);
             break;
         case BodyForm::Typed:
-            if (blank)
-                appendBlanks(plain);
-            else
-                BodyTextWords.append(plain);
+            BodyTextWords.append(plain);
             break;
         case BodyForm::ScrambledGaps:
             if (gap && Globals::IsWord(plain)) {
                 const QString s = ScrambleLetters(plain);
                 scrambled.append(s);
                 BodyTextWords.append(s);
-            } else if (blank) {
-                appendBlanks(shown);
             } else {
                 BodyTextWords.append(shown);
             }
             break;
         case BodyForm::UnderlinedGaps:
-            if (gap)
-                BodyTextWords.append(QStringLiteral("<u>") + plain);
-            else if (blank)
-                appendBlanks(plain);
-            else
-                BodyTextWords.append(plain);
+            BodyTextWords.append(gap ? QStringLiteral("<u>") + plain : plain);
             break;
         case BodyForm::WordsAndLineBreaks:
             // Words, and the line breaks that keep the passage's lines apart. With the
@@ -466,26 +483,19 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
             // apart, whatever stood between them in the passage.
             if (IsLineBreak(plain)) {
                 BodyTextWords.append(plain);
-            } else if (Globals::IsWord(plain) && !IsBlanks(plain)) {
+            } else if (Globals::IsWord(plain)) {
                 if (IsPrintedWord(BodyTextWords.last()))
                     BodyTextWords.append(kBlank);
                 BodyTextWords.append(plain);
             }
             break;
         case BodyForm::NonsenseWords:
-            if (blank) {
-                appendBlanks(plain);
-            } else {
-                BodyTextWords.append(plain);
-                if (RandomRange(1, 5) == 2 && wordsUpper >= 1)
-                    i = AppendInserted(PlainToken(passage, RandomRange(1, wordsUpper)), passage, i, n);
-            }
+            BodyTextWords.append(plain);
+            if (RandomRange(1, 5) == 2 && wordsUpper >= 1)
+                i = AppendInserted(PlainToken(passage, RandomRange(1, wordsUpper)), passage, i, n);
             break;
         case BodyForm::Shown:
-            if (blank)
-                appendBlanks(shown);
-            else
-                BodyTextWords.append(shown);
+            BodyTextWords.append(shown);
             break;
         case BodyForm::None:
             break;
