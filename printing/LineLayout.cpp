@@ -8,6 +8,9 @@
 // long for a whole line breaks where the line is full. A line end takes no room: it
 // always ends the line it follows.
 //
+// Every blank of the body is a token of one blank (the builder makes it so): each
+// takes the width of one blank, and a line may wrap at any of them.
+//
 // Every routine here consumes at least one token per line while tokens remain, so
 // pagination and line shuffling always end: a token wider than a whole line goes on
 // a line of its own.
@@ -21,8 +24,6 @@ namespace Printing {
 
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
-
 // How far the sum of a line's widths must stay from the wrap width for the line to be
 // judged without measuring it whole: far more than the rounding of adding up doubles.
 constexpr double kMeasureSlack = 0.5;
@@ -30,11 +31,6 @@ constexpr double kMeasureSlack = 0.5;
 // How far past the limit a run may end and still fit: only the rounding of adding up
 // widths, so that nothing is drawn past the right margin.
 constexpr double kFitSlack = 1e-6;
-
-bool IsBlank(const QString &token)
-{
-    return token.size() == 1 && token.at(0) == QLatin1Char(' ');
-}
 
 // The first token from `from` on that is not a blank; one past `upper` when none is.
 int64_t PastBlanks(const QVector<QString> &body, int64_t from, int64_t upper)
@@ -49,6 +45,25 @@ int64_t PastBlanks(const QVector<QString> &body, int64_t from, int64_t upper)
 bool InRun(const QVector<QString> &body, int64_t k, int64_t upper)
 {
     return k <= upper && !IsBlank(body[qsizetype(k)]) && !IsLineBreak(body[qsizetype(k)]);
+}
+
+// Walks the run that starts at token b (the tokens up to the next blank or line end)
+// and returns one past its last token that still fits: the run's end when all of it
+// fits (`whole`), b when not even its first token does. `fits(k)` takes token k onto
+// the line and says whether it still fits; it is asked in order, and not again after
+// a no.
+template <typename Fits>
+int64_t FitRun(const QVector<QString> &body, int64_t b, int64_t upper, Fits fits, bool &whole)
+{
+    int64_t e = b;
+    for (; InRun(body, e, upper); ++e) {
+        if (!fits(e)) {
+            whole = false;
+            return e;
+        }
+    }
+    whole = true;
+    return e;
 }
 
 // A line-break token that holds nothing else to draw.
@@ -72,16 +87,22 @@ double DrawToken(PrintGraphics &g, const QString &token, double x, int64_t y)
     return x + g.TextWidth(piece);
 }
 
-// Draws a blank at x and returns the whole-number x after it: its end rounded to the
-// nearest point, so that every run starts on a whole point. Cutting the fraction off
-// instead would take up to a point from every blank (on A4, where a 12-point body
-// font shrinks to 11.7 points, the 2.9-point blank itself would lose one), and the
-// words of a line would run together.
+// The whole-number x after a blank that starts at x: its end rounded to the nearest
+// point, so that every run starts on a whole point. Cutting the fraction off instead
+// would take up to a point from every blank (on A4, where a 12-point body font
+// shrinks to 11.7 points, the 2.9-point blank itself would lose one), and the words
+// of a line would run together.
+double AfterBlank(PrintGraphics &g, double x)
+{
+    return double(Round(x + g.TextWidth(kBlank)));
+}
+
+// Draws a blank at x and returns the x after it (AfterBlank).
 double DrawBlank(PrintGraphics &g, double x, int64_t y)
 {
     g.Underline = false;
     g.DrawString(kBlank, x, double(y));
-    return double(Round(x + g.TextWidth(kBlank)));
+    return AfterBlank(g, x);
 }
 
 } // namespace
@@ -111,30 +132,26 @@ void DrawLine(PrintGraphics &g, int64_t x, int64_t y, int64_t width, int64_t &in
         // The blanks before the next run, and where that run would start.
         int64_t b = index;
         double start = cx;
-        while (b <= upper && IsBlank(body[qsizetype(b)])) {
-            start = double(Round(start + g.TextWidth(kBlank)));
-            ++b;
-        }
+        for (; b <= upper && IsBlank(body[qsizetype(b)]); ++b)
+            start = AfterBlank(g, start);
         if (b > upper || IsLineBreak(body[qsizetype(b)])) {
             // Blanks at the end of a line are not drawn and take no room.
             index = b;
             continue;
         }
-        // Does the run (the tokens up to the next blank or line end) fit? Its tokens
-        // are measured as stored (an underline mark included), until they pass the
-        // limit.
-        int64_t e = b;
+        // How much of the run (the tokens up to the next blank or line end) fits: its
+        // tokens are measured as stored (an underline mark included), until one passes
+        // the limit.
         double end = start;
-        bool fits = true;
-        while (InRun(body, e, upper)) {
-            end += g.TextWidth(body[qsizetype(e)]);
-            if (end > limit + kFitSlack) {
-                fits = false;
-                break;
-            }
-            ++e;
-        }
-        if (!fits && placed) {
+        bool whole = false;
+        const int64_t e = FitRun(
+            body, b, upper,
+            [&](int64_t k) {
+                end += g.TextWidth(body[qsizetype(k)]);
+                return end <= limit + kFitSlack;
+            },
+            whole);
+        if (!whole && placed) {
             // The line wraps at the blanks before the run.
             index = b;
             break;
@@ -144,25 +161,15 @@ void DrawLine(PrintGraphics &g, int64_t x, int64_t y, int64_t width, int64_t &in
                 cx = DrawBlank(g, cx, y);
         }
         cx = start;
-        if (fits) {
-            for (int64_t k = b; k < e; ++k)
-                cx = DrawToken(g, body[qsizetype(k)], cx, y);
-            index = e;
-            placed = true;
-            continue;
-        }
-        // A run too long for a whole line breaks where the line is full; a token
-        // wider than the line takes a line of its own.
-        int64_t k = b;
-        double stored = cx;
-        do {
-            stored += g.TextWidth(body[qsizetype(k)]);
+        // A run too long for a whole line breaks where the line is full; a token wider
+        // than the line takes a line of its own.
+        const int64_t last = whole ? e : std::max(e, b + 1);
+        for (int64_t k = b; k < last; ++k)
             cx = DrawToken(g, body[qsizetype(k)], cx, y);
-            ++k;
-        } while (InRun(body, k, upper)
-                 && stored + g.TextWidth(body[qsizetype(k)]) <= limit + kFitSlack);
-        index = k;
-        break;
+        index = last;
+        if (!whole)
+            break;
+        placed = true;
     }
     g.Underline = false;
 }
@@ -207,50 +214,43 @@ void CreateLine(PrintGraphics &g, int64_t width, int64_t &index, QString &line)
             continue;
         }
         // The line with the blanks and the run (the tokens up to the next blank or
-        // line end) appended; given up as soon as it is clearly too long.
+        // line end) appended, token by token while the line stays within the width.
         const qsizetype before = line.size();
         line += QString(qsizetype(b - index), QLatin1Char(' '));
         double total = sum + double(b - index) * blank;
         bool plain = additive;
-        int64_t e = b;
-        bool fits = true;
-        while (InRun(body, e, upper)) {
-            const QString &t = body[qsizetype(e)];
-            line += t;
-            total += g.TextWidth(t);
-            plain = plain && PrintGraphics::MeasuresAlone(t);
-            ++e;
-            // Clearly too long: measured token by token, or (for tokens whose width
-            // depends on where they stand) at twice the width, so that a long run is
-            // never measured whole.
-            if ((plain && total - kMeasureSlack >= double(width) + 1.0) || total > 2.0 * double(width) + 100.0) {
-                fits = false;
-                break;
-            }
-        }
-        fits = fits && within(line, total, plain);
-        if (fits) {
+        bool whole = false;
+        const int64_t e = FitRun(
+            body, b, upper,
+            [&](int64_t k) {
+                const QString &t = body[qsizetype(k)];
+                const double w = g.TextWidth(t);
+                const bool alone = plain && PrintGraphics::MeasuresAlone(t);
+                line += t;
+                if (!within(line, total + w, alone)) {
+                    line.chop(t.size());
+                    return false;
+                }
+                total += w;
+                plain = alone;
+                return true;
+            },
+            whole);
+        if (whole) {
             sum = total;
             additive = plain;
             index = e;
             continue;
         }
-        line.truncate(before);
-        if (!line.isEmpty())
+        if (before > 0) {
+            line.truncate(before);
             return; // the line wraps at the blanks before the run
+        }
         // A run too long for a whole line breaks where the line is full; a token
         // wider than the line takes a line of its own.
-        int64_t k = b;
-        do {
-            const QString &t = body[qsizetype(k)];
-            line += t;
-            sum += g.TextWidth(t);
-            additive = additive && PrintGraphics::MeasuresAlone(t);
-            ++k;
-        } while (InRun(body, k, upper)
-                 && within(line + body[qsizetype(k)], sum + g.TextWidth(body[qsizetype(k)]),
-                           additive && PrintGraphics::MeasuresAlone(body[qsizetype(k)])));
-        index = k;
+        if (e == b)
+            line += body[qsizetype(b)];
+        index = std::max(e, b + 1);
         return;
     }
 }

@@ -11,28 +11,21 @@ namespace Printing {
 
 namespace {
 
-bool Visible(const QString &s)
-{
-    for (const QChar c : s)
-        if (!c.isSpace())
-            return true;
-    return false;
-}
-
 // True while something remains that needs a further page: body tokens or Jumble
 // lines that show anything, word-list entries, or (for Rewrite, whose body ended at
 // the foot of a page) the page of ruled lines. A page that would hold only the
 // header and the border (blank lines, line breaks, or a secondary title without
-// entries under it) is never started. The scan stops at the first visible item.
+// entries under it) is never started. The scan stops at the first visible item: a
+// token or line of white space alone (blanks, line ends, other spaces) shows nothing.
 bool WorkRemains(bool inBody)
 {
     if (!UseLines) {
         for (int64_t i = NextBodyWord; i <= UBound1(BodyTextWords); ++i)
-            if (Visible(BodyTextWords[qsizetype(i)]))
+            if (!Globals::IsWhiteSpaceOnly(BodyTextWords[qsizetype(i)]))
                 return true;
     } else {
         for (int64_t i = std::max<int64_t>(0, NextLinePosition); i < int64_t(RandomLines.size()); ++i)
-            if (Visible(RandomLines[qsizetype(i)]))
+            if (!Globals::IsWhiteSpaceOnly(RandomLines[qsizetype(i)]))
                 return true;
     }
     if (NextListWord <= UBound1(LastTextWords))

@@ -12,6 +12,26 @@ namespace Printing {
 // Starts the random-number generator of a new worksheet build.
 void StartRandom();
 
+// The blank: what parts two runs of printed text.
+inline const QString kBlank = QStringLiteral(" ");
+
+// Whether a token is blanks alone: one blank or more, nothing else. A tab has become a
+// blank by the time a token is printed (Globals::TabsAsBlanks); other white space (an
+// en space, a no-break space) is no blank here: it prints as the character it is.
+//
+// In the body every blank is a token of one blank (kBlank): the builder puts a run of
+// the passage's blanks in as that many single blanks, and the line layout relies on it.
+inline bool IsBlank(const QString &token)
+{
+    const qsizetype n = token.size();
+    if (n == 0 || token.at(0) != QLatin1Char(' '))
+        return false;
+    for (qsizetype k = 1; k < n; ++k)
+        if (token.at(k) != QLatin1Char(' '))
+            return false;
+    return true;
+}
+
 // Whole part of a value, toward zero; not-a-number gives 0 and the value is held
 // inside the 64-bit range.
 inline int64_t Trunc(double v)

@@ -18,7 +18,6 @@ namespace Printing {
 
 namespace {
 
-const QString kBlank = QStringLiteral(" ");
 const QString kUnderscores = ClozeOps::MissingWordLine();
 
 // Puts elements from..to of a list into a uniformly random order.
@@ -36,21 +35,10 @@ QString Folded(const QString &s)
     return s.toCaseFolded();
 }
 
-// A token of one blank or more and nothing else (a tab has become a blank by now).
-bool IsBlanks(const QString &token)
-{
-    if (token.isEmpty())
-        return false;
-    for (const QChar c : token)
-        if (c != QLatin1Char(' '))
-            return false;
-    return true;
-}
-
 // A token that prints as a word: not a separator, not a line break, not blanks.
 bool IsPrintedWord(const QString &token)
 {
-    return !token.isEmpty() && Globals::IsWord(token) && !IsLineBreak(token) && !IsBlanks(token);
+    return !token.isEmpty() && Globals::IsWord(token) && !IsLineBreak(token) && !IsBlank(token);
 }
 
 // A gap text without the blank that each gap format puts before and after it: a gap
@@ -71,26 +59,146 @@ void AppendNonEmpty(const QString &token)
         BodyTextWords.append(token);
 }
 
-// Puts a Nonsense Words insertion after the passage's token i. It takes the spacing
-// that the passage has after token i on both of its sides, and it stands one blank
-// apart from a word beside it: "cat x sat", "cat x.", "cat. x Then", "(x dog". An
-// inserted blank would only change the passage's spacing: it prints nothing.
-void AppendInserted(const QString &token, const ClozeDataClass &passage, int64_t i)
+// Puts a token of blanks into the body as that many tokens of one blank each. Every
+// blank of the body is a token of one blank (kBlank), those that the styles add too,
+// and the line layout relies on it: it gives every blank token the width of one blank,
+// and a line may wrap at any of them.
+void AppendBlanks(const QString &blanks)
 {
-    if (token.isEmpty() || IsBlanks(token))
-        return;
-    const int64_t upper = UBound1(passage.Words);
+    for (qsizetype k = 0; k < blanks.size(); ++k)
+        BodyTextWords.append(kBlank);
+}
+
+// The passage's token k as the worksheet prints it: a tab inside a word kept from an
+// older version as a blank; nothing past the passage's end.
+QString PlainToken(const ClozeDataClass &passage, int64_t k)
+{
+    return Globals::TabsAsBlanks(At(passage.Words, k));
+}
+
+// Whether a style prints the tokens that are no gaps as shown (the passage's
+// EditedWords, or the readability copy's) or as typed (its Words). The two agree but
+// in a damaged document.
+bool PrintsShown(BodyForm body)
+{
+    return body == BodyForm::GapFormats || body == BodyForm::ScrambledGaps || body == BodyForm::Shown;
+}
+
+// ---- Nonsense Words insertions --------------------------------------------------------
+
+// The part a token plays in the spacing of typed text.
+enum class Role {
+    Space,   // white space alone (blanks, an en or em space): it parts what stands beside it
+    LineEnd, // a line end: what follows begins a line
+    Opening, // an opening bracket or quote: glued to what follows it
+    Closing, // a closing bracket or quote, or trailing punctuation: glued to what precedes it
+    Word     // anything else, a mark that stands apart included (a dash, a guillemet)
+};
+
+bool IsOpeningMark(const QString &token)
+{
+    if (token.size() != 1)
+        return false;
+    switch (token.at(0).unicode()) {
+    case u'(': case u'[': case u'{': case 0x3008: // brackets
+    case 0x201C: case 0x201E: case 0x2018:         // left and low double quotes, left single quote
+    case 0x00BF: case 0x00A1:                      // inverted question and exclamation marks
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsClosingMark(const QString &token)
+{
+    if (Globals::IsTrailingPunctuation(token))
+        return true;
+    return token.size() == 1 && (token.at(0) == u']' || token.at(0) == u'}' || token.at(0) == QChar(0x3009));
+}
+
+// The part a token plays, typed after a token that plays `before`. A straight quote
+// closes a quotation when it is typed right after a word or a closing mark, and opens
+// one anywhere else. Guillemets are words here: French sets them apart with blanks.
+Role RoleOf(const QString &token, Role before)
+{
+    if (IsLineBreak(token))
+        return Role::LineEnd;
+    if (Globals::IsWhiteSpaceOnly(token))
+        return Role::Space;
+    if (IsOpeningMark(token))
+        return Role::Opening;
+    if (IsClosingMark(token))
+        return Role::Closing;
+    if (Globals::IsStraightQuote(token))
+        return before == Role::Word || before == Role::Closing ? Role::Closing : Role::Opening;
+    return Role::Word;
+}
+
+// What the passage's token k is where it stands. A straight quote is judged by the
+// token before it; a straight quote there counts as a closing one (."' ends two
+// quotations), so that the look back is one token, however many quotes stand in a row.
+Role RoleAt(const ClozeDataClass &passage, int64_t k)
+{
+    const QString token = PlainToken(passage, k);
+    if (!Globals::IsStraightQuote(token))
+        return RoleOf(token, Role::Word);
+    if (k <= 1)
+        return Role::Opening;
+    const QString previous = PlainToken(passage, k - 1);
+    return RoleOf(token, Globals::IsStraightQuote(previous) ? Role::Closing : RoleOf(previous, Role::Word));
+}
+
+// Puts a Nonsense Words insertion, `token`, into the body after the passage's token i
+// (already in it), together with the passage's blanks that follow token i, up to its
+// next token or its last (n). Returns the index of the last passage token placed: i,
+// or the last of those blanks.
+//
+// The insertion stands as if the teacher had typed it right after token i:
+// - A word has a blank before it, unless it follows an opening bracket or quote, a
+//   line end or other white space; and a blank after it, unless a closing mark, a
+//   line end or white space follows, or the passage ends.
+// - A closing mark (trailing punctuation, a closing bracket or quote) is glued to
+//   token i, and parted by a blank from a word or opening mark that the passage glues
+//   to token i.
+// - An opening bracket or quote belongs to what follows it: it stands after the
+//   passage's blanks, or after a blank of its own where the passage has none and
+//   token i is a word or a closing mark, and is glued to the next token.
+// - A straight quote closes when it follows a word or a closing mark, and opens
+//   anywhere else (after a line end, an opening mark or white space).
+// - After a line end the insertion begins the next line: the passage's blanks that
+//   indent that line stay before it, where a line leaves blanks out.
+// - Inserted white space (a blank, a tab, an en space) prints nothing; an inserted line
+//   end is a line end. Nothing follows an insertion after the passage's last token.
+// A blank is added only where the passage has none, so no blank is ever doubled. The
+// token is never the passage's first: an insertion always follows a passage token.
+int64_t AppendInserted(const QString &token, const ClozeDataClass &passage, int64_t i, int64_t n)
+{
     int64_t next = i + 1;
-    while (next <= upper && IsBlanks(Globals::TabsAsBlanks(passage.Words[qsizetype(next)])))
+    while (next <= n && IsBlank(PlainToken(passage, next)))
         ++next;
-    const bool blankAfter = next > i + 1;
-    const bool word = IsPrintedWord(token);
-    const QString before = Globals::TabsAsBlanks(At(passage.Words, i));
-    if (blankAfter || (word && IsPrintedWord(before)))
+    const auto passageBlanks = [&]() {
+        for (int64_t k = i + 1; k < next; ++k)
+            AppendBlanks(PlainToken(passage, k));
+    };
+    const Role before = RoleAt(passage, i);
+    const Role kind = RoleOf(token, before);
+    const Role after = next <= n ? RoleOf(PlainToken(passage, next), kind) : Role::LineEnd;
+    const bool spaced = next > i + 1;
+    const bool apart = before == Role::Word || before == Role::Closing;
+    const bool blanksFirst = kind == Role::Opening || before == Role::LineEnd;
+
+    if (blanksFirst)
+        passageBlanks();
+    if (apart && (kind == Role::Word || (kind == Role::Opening && !spaced)))
         BodyTextWords.append(kBlank);
-    BodyTextWords.append(token);
-    if (!blankAfter && word && next <= upper && IsPrintedWord(Globals::TabsAsBlanks(passage.Words[qsizetype(next)])))
+    if (kind != Role::Space)
+        BodyTextWords.append(token);
+    if ((kind == Role::Word || kind == Role::Closing) && (blanksFirst || !spaced)
+        && (after == Role::Word || after == Role::Opening))
         BodyTextWords.append(kBlank);
+    if (!blanksFirst)
+        passageBlanks();
+    return next - 1;
 }
 
 // The narrowest line the page renderer may give a body token: between the print
@@ -129,7 +237,15 @@ void AppendInPieces(PrintGraphics &g, const QString &token, double narrowest, QV
         while (count > 1 && g.TextWidth(mark + text.mid(start, ends[count - 1] - start)) > narrowest)
             --count;
         const qsizetype end = ends[count - 1];
-        out.append(mark + text.mid(start, end - start));
+        const QString piece = mark + text.mid(start, end - start);
+        if (IsBlank(piece)) {
+            // Blanks alone (a word holding a long run of tabs, from an older version)
+            // go in as single blanks, as every blank of the body does.
+            for (qsizetype k = 0; k < piece.size(); ++k)
+                out.append(kBlank);
+        } else {
+            out.append(piece);
+        }
         start = end;
         ends.remove(0, count);
         width = 0.0;
@@ -149,9 +265,17 @@ void AppendInPieces(PrintGraphics &g, const QString &token, double narrowest, QV
 
 // Cuts every body token wider than the narrowest line into pieces (AppendInPieces).
 // Most worksheets have none, and their body is left as it is.
+//
+// The tokens are measured in the body format at the print run's scale. The drawing
+// context's text state, the draw ratio and the line height are put back as they were
+// found: the build leaves the device as it got it (the Jumble lines and the print run
+// set the formats they use themselves).
 void CutWideTokens(PrintGraphics &g, const StyleTraits &style)
 {
     const double savedRatio = DrawRatio, savedLineHeight = LineHeight;
+    const QString savedFont = g.TextFont;
+    const double savedSize = g.TextSize;
+    const bool savedBold = g.Bold, savedItalic = g.Italic, savedUnderline = g.Underline;
     CalcDrawRatio(&g);
     SetTextFormat(g, 2);
     const double narrowest = NarrowestBodyLine(g, style);
@@ -174,6 +298,11 @@ void CutWideTokens(PrintGraphics &g, const StyleTraits &style)
         BodyTextWords.swap(cut);
     DrawRatio = savedRatio;
     LineHeight = savedLineHeight;
+    g.TextFont = savedFont;
+    g.TextSize = savedSize;
+    g.Bold = savedBold;
+    g.Italic = savedItalic;
+    g.Underline = savedUnderline;
 }
 
 } // namespace
@@ -305,50 +434,43 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
     // word of tabs kept from an older version, as that many blanks), so that the line
     // layout puts a blank exactly where the passage has one: a gap, an underlined or a
     // scrambled word stands where its word stood, glued to what the word was glued to.
+    // Punctuation alone sets its words one blank apart; a code that names no style
+    // prints nothing.
     BodyTextWords.reserve(qsizetype(2 * n + 1));
-    const auto appendBlanks = [](const QString &blanks) {
-        for (qsizetype k = 0; k < blanks.size(); ++k)
-            BodyTextWords.append(kBlank);
-    };
+    const bool keepsBlanks = style.body != BodyForm::WordsAndLineBreaks && style.body != BodyForm::None;
     for (int64_t i = 1; i <= n; ++i) {
         // A tab inside a word kept from an older version prints as a blank within it.
         const QString shown = Globals::TabsAsBlanks(source->EditedWords[qsizetype(i)]);
-        const QString plain = Globals::TabsAsBlanks(At(passage.Words, i));
-        const bool blank = IsBlanks(shown);
+        const QString plain = PlainToken(passage, i);
+        // Blanks print as the style prints the token: shown or typed.
+        const QString &own = PrintsShown(style.body) ? shown : plain;
+        if (IsBlank(own)) {
+            if (keepsBlanks)
+                AppendBlanks(own);
+            continue;
+        }
         const bool gap = IsGapMarker(shown);
         switch (style.body) {
         case BodyForm::GapFormats:
             if (gap)
                 AppendNonEmpty(WithoutOuterBlanks(BuildMissingWordFormat(shown, i, passage)));
-            else if (blank)
-                appendBlanks(shown);
             else
                 BodyTextWords.append(shown);
             break;
         case BodyForm::Typed:
-            if (blank)
-                appendBlanks(plain);
-            else
-                BodyTextWords.append(plain);
+            BodyTextWords.append(plain);
             break;
         case BodyForm::ScrambledGaps:
             if (gap && Globals::IsWord(plain)) {
                 const QString s = ScrambleLetters(plain);
                 scrambled.append(s);
                 BodyTextWords.append(s);
-            } else if (blank) {
-                appendBlanks(shown);
             } else {
                 BodyTextWords.append(shown);
             }
             break;
         case BodyForm::UnderlinedGaps:
-            if (gap)
-                BodyTextWords.append(QStringLiteral("<u>") + plain);
-            else if (blank)
-                appendBlanks(plain);
-            else
-                BodyTextWords.append(plain);
+            BodyTextWords.append(gap ? QStringLiteral("<u>") + plain : plain);
             break;
         case BodyForm::WordsAndLineBreaks:
             // Words, and the line breaks that keep the passage's lines apart. With the
@@ -356,26 +478,19 @@ void BuildClozeForPrint(PrintGraphics &g, const ClozeDataClass &passage)
             // apart, whatever stood between them in the passage.
             if (IsLineBreak(plain)) {
                 BodyTextWords.append(plain);
-            } else if (Globals::IsWord(plain) && !IsBlanks(plain)) {
+            } else if (Globals::IsWord(plain)) {
                 if (IsPrintedWord(BodyTextWords.last()))
                     BodyTextWords.append(kBlank);
                 BodyTextWords.append(plain);
             }
             break;
         case BodyForm::NonsenseWords:
-            if (blank) {
-                appendBlanks(plain);
-            } else {
-                BodyTextWords.append(plain);
-                if (RandomRange(1, 5) == 2 && wordsUpper >= 1)
-                    AppendInserted(Globals::TabsAsBlanks(At(passage.Words, RandomRange(1, wordsUpper))), passage, i);
-            }
+            BodyTextWords.append(plain);
+            if (RandomRange(1, 5) == 2 && wordsUpper >= 1)
+                i = AppendInserted(PlainToken(passage, RandomRange(1, wordsUpper)), passage, i, n);
             break;
         case BodyForm::Shown:
-            if (blank)
-                appendBlanks(shown);
-            else
-                BodyTextWords.append(shown);
+            BodyTextWords.append(shown);
             break;
         case BodyForm::None:
             break;

@@ -592,6 +592,55 @@ private slots:
                 QVERIFY2(!word.trimmed().isEmpty(), qPrintable(list.join(QLatin1Char('|'))));
         }
     }
+
+    // the body's blanks and the drawing context
+
+    // Every blank of the body is a token of one blank, which is what the line layout
+    // gives the width of one blank: doubled blanks, stored words of tabs, and a stored
+    // word whose long run of tabs is cut into pieces of its own.
+    void everyBlankIsOneBlank()
+    {
+        const QString tabs(1000, QLatin1Char('~'));
+        const auto p = StoredWithTabs(QStringLiteral("Once  upon ~~ a time,\n~~there lived a hen. Name") + tabs
+                                          + QStringLiteral("Age and  more"),
+                                      {QStringLiteral("upon"), QStringLiteral("hen")});
+        const auto blanks = [](const QString &t) { return !t.isEmpty() && t.count(QLatin1Char(' ')) == t.size(); };
+        for (int style = 0; style <= 12; ++style) {
+            for (quint64 seed = 1; seed <= 5; ++seed) {
+                Printing::SetRandomSeed(seed);
+                build(style, *p);
+                for (const QString &t : Tokens(Printing::BodyTextWords))
+                    QVERIFY2(!blanks(t) || t == B,
+                             qPrintable(QStringLiteral("style %1: a token of %2 blanks").arg(style).arg(t.size())));
+            }
+        }
+    }
+
+    // The build measures in the body format but leaves the drawing context's text
+    // state, the draw ratio and the line height as it found them. Jumble is the one
+    // style whose build sets the body format, to wrap its lines.
+    void buildLeavesTheDeviceAsItFoundIt()
+    {
+        const auto p = Passage(QStringLiteral("A ") + QString(300, QLatin1Char('m')) + QStringLiteral(" word, and more."),
+                               {QStringLiteral("word")});
+        for (int style = 0; style <= 12; ++style) {
+            if (style == 6)
+                continue;
+            g->TextFont = QStringLiteral("DejaVu Sans");
+            g->TextSize = 31.5;
+            g->Bold = true;
+            g->Italic = true;
+            g->Underline = true;
+            Printing::DrawRatio = 0.5;
+            Printing::LineHeight = 7.25;
+            build(style, *p);
+            const QString what = QString::number(style);
+            QVERIFY(Printing::BodyTextWords.size() > 10); // the long word was cut
+            QVERIFY2(g->TextFont == QStringLiteral("DejaVu Sans") && g->TextSize == 31.5, qPrintable(what));
+            QVERIFY2(g->Bold && g->Italic && g->Underline, qPrintable(what));
+            QVERIFY2(Printing::DrawRatio == 0.5 && Printing::LineHeight == 7.25, qPrintable(what));
+        }
+    }
 };
 
 QTEST_MAIN(TestPrintingBuilder)

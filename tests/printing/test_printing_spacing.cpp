@@ -3,12 +3,16 @@
 // is printed to PDF in every style that keeps the passage's order, and what poppler's
 // pdftotext reads back from the body must be the passage: the same words with a
 // blank exactly where the passage has one. Jumble compares its words in any order;
-// Punctuation and Nonsense Words, which take tokens out or put them in, are held to
-// their own rules. Then the lines themselves: a line end takes no room, so a line
+// Punctuation, which takes tokens out, is held to its own rule, and every token that
+// Nonsense Words puts in must stand as if the teacher had typed it there, on the
+// printed line (seeds found by replaying the build's own generator make each
+// insertion of the table). Then the lines themselves: a line end takes no room, so a line
 // that fills the width right before it never leaves an empty line behind; and the
 // page header looks the same on every page.
 
 #include "PrintingFixture.h"
+
+#include "printing/PrintingInternal.h"
 
 #include <QHash>
 #include <QPageSize>
@@ -176,6 +180,239 @@ QString ExpectedText(const ClozeDataClass &p, int style)
     return out;
 }
 
+// ---- Nonsense Words -------------------------------------------------------------------
+
+// The passage's token k as the worksheet prints it.
+QString Plain(const ClozeDataClass &p, qsizetype k)
+{
+    return Globals::TabsAsBlanks(p.Words[k]);
+}
+
+bool IsBlanks(const QString &t)
+{
+    return !t.isEmpty() && t.count(QLatin1Char(' ')) == t.size();
+}
+
+// How a typist spaces a mark: opening brackets and quotes stand glued to what follows
+// them, closing ones (and the trailing punctuation) to what precedes them. Guillemets
+// are neither: French sets them apart, German glues them either way.
+bool IsOpeningMark(QChar c)
+{
+    return QStringLiteral("([{\u3008\u201c\u201e\u2018\u00bf\u00a1").contains(c);
+}
+bool IsClosingMark(QChar c)
+{
+    return Globals::IsTrailingPunctuation(QString(c)) || QStringLiteral("]}\u3009").contains(c);
+}
+bool IsStraightQuote(QChar c)
+{
+    return c == QLatin1Char('"') || c == QLatin1Char('\'');
+}
+
+struct Insertion
+{
+    qsizetype after; // the passage token it follows
+    QString token;
+};
+
+// The insertions that a Nonsense Words build with this seed makes, drawn from the
+// build's own generator in the builder's order: for every token that is not blanks a
+// number from 1 to 5, and when it is 2 the passage token to insert. Stops early once
+// `enough` says the insertions so far can be told apart from what is wanted.
+template <typename Enough>
+QList<Insertion> Insertions(const ClozeDataClass &p, quint64 seed, Enough enough)
+{
+    Printing::SetRandomSeed(seed);
+    Printing::StartRandom();
+    const int64_t upper = p.Words.size() - 1;
+    QList<Insertion> out;
+    for (qsizetype i = 1; i <= upper && !enough(out); ++i) {
+        if (IsBlanks(Plain(p, i)))
+            continue;
+        if (Printing::RandomRange(1, 5) == 2)
+            out.append({i, Plain(p, qsizetype(Printing::RandomRange(1, upper)))});
+    }
+    return out;
+}
+
+void BuildNonsense(const ClozeDataClass &p, quint64 seed)
+{
+    Printing::SetRandomSeed(seed);
+    Printing::StyleCode = 10;
+    PrintGraphics g(QSizeF(612, 792));
+    Printing::BuildClozeForPrint(g, p);
+}
+
+// The body as the page prints it, line by line on a line too wide to wrap: what the
+// line layout draws, each blank drawn as a blank.
+QStringList PrintedLines()
+{
+    PrintGraphics g(QSizeF(612, 792));
+    Calls calls;
+    g.SetRecorder(&calls);
+    Printing::CalcDrawRatio(&g);
+    Printing::SetTextFormat(g, 2);
+    QStringList lines;
+    int64_t index = 1;
+    while (index <= Printing::UBound1(Printing::BodyTextWords)) {
+        calls.clear();
+        Printing::DrawLine(g, 40, 100, 1000000, index);
+        QString line;
+        for (const auto &c : calls)
+            line += c.text;
+        lines << line;
+    }
+    return lines;
+}
+
+// Where each body token stands on the printed lines: line and first character, or a
+// line of -1 for blanks and line ends, which a line does not print as text of theirs.
+// Built by the rule of the line layout (a blank between two runs prints as a blank,
+// none at either end of a line), and held against what the layout draws.
+struct Placed
+{
+    int line = -1;
+    int at = 0;
+};
+QVector<Placed> PlaceBody(const QStringList &printed, QString *error)
+{
+    const QVector<QString> &body = Printing::BodyTextWords;
+    QVector<Placed> placed(body.size());
+    QStringList lines{QString()};
+    int pending = 0;
+    for (qsizetype j = 1; j < body.size(); ++j) {
+        const QString &t = body[j];
+        if (Printing::IsLineBreak(t)) {
+            if (j + 1 < body.size())
+                lines << QString();
+            pending = 0;
+        } else if (t == QStringLiteral(" ")) {
+            pending += lines.last().isEmpty() ? 0 : 1;
+        } else {
+            lines.last() += QString(pending, QLatin1Char(' '));
+            pending = 0;
+            placed[j] = {int(lines.size() - 1), int(lines.last().size())};
+            lines.last() += t;
+        }
+    }
+    if (lines != printed)
+        *error = QStringLiteral("the layout printed [%1], not [%2]").arg(printed.join('|'), lines.join('|'));
+    return placed;
+}
+
+// Checks every insertion of a build against the way a typist spaces the token, on the
+// printed lines: a word stands apart from everything but the marks typed against it,
+// a closing mark is glued to what it follows, an opening one to what follows it, an
+// inserted blank adds nothing, and no blank is doubled where the passage has one.
+// Returns what is wrong, or nothing.
+QString CheckInsertions(const ClozeDataClass &p, const QList<Insertion> &insertions)
+{
+    const QVector<QString> &body = Printing::BodyTextWords;
+    const QStringList printed = PrintedLines();
+    QString error;
+    const QVector<Placed> placed = PlaceBody(printed, &error);
+    if (!error.isEmpty())
+        return error;
+    QHash<qsizetype, QString> inserted;
+    for (const Insertion &ins : insertions)
+        inserted.insert(ins.after, ins.token);
+    const auto charAt = [&](const Placed &pl, int at) {
+        const QString &line = printed[pl.line];
+        return at >= 0 && at < line.size() ? line[at] : QChar(); // a null character: the line's end
+    };
+    const auto opens = [&](const Placed &pl, int at) { // a straight quote that opens
+        const QChar before = charAt(pl, at - 1);
+        return before.isNull() || before.isSpace() || IsOpeningMark(before);
+    };
+
+    qsizetype j = 1;
+    const auto skipBlanks = [&]() {
+        int n = 0;
+        while (j < body.size() && body[j] == QStringLiteral(" "))
+            ++j, ++n;
+        return n;
+    };
+    const qsizetype upper = p.Words.size() - 1;
+    for (qsizetype i = 1; i <= upper; ++i) {
+        const QString t = Plain(p, i);
+        if (IsBlanks(t))
+            continue;
+        skipBlanks();
+        if (j >= body.size() || body[j] != t)
+            return QStringLiteral("passage token %1 \"%2\" missing").arg(i).arg(t);
+        ++j;
+        if (!inserted.contains(i))
+            continue;
+        const QString ins = inserted.value(i);
+        const QString what =
+            QStringLiteral("\"%1\" after token %2 \"%3\" in [%4]").arg(ins).arg(i).arg(t, printed.join('|'));
+        // The passage's blanks between token i and the next token, and the body's.
+        int passageBlanks = 0;
+        for (qsizetype k = i + 1; k <= upper && IsBlanks(Plain(p, k)); ++k)
+            passageBlanks += int(Plain(p, k).size());
+        int before = skipBlanks(), after = 0;
+        if (!ins.trimmed().isEmpty() || ins.contains(QLatin1Char('\n'))) {
+            if (j >= body.size() || body[j] != ins)
+                return QStringLiteral("not inserted: ") + what;
+            const qsizetype k = j++;
+            after = skipBlanks();
+            if (std::max(before, after) > std::max(passageBlanks, 1))
+                return QStringLiteral("blank doubled: ") + what;
+            if (placed[k].line < 0)
+                continue; // a line end
+            const Placed pl = placed[k];
+            const QChar left = charAt(pl, pl.at - 1), right = charAt(pl, pl.at + int(ins.size()));
+            const QChar c = ins.size() == 1 ? ins[0] : QChar();
+            if (IsClosingMark(c)) {
+                if (left == QLatin1Char(' '))
+                    return QStringLiteral("blank before a closing mark: ") + what;
+                if (right.isLetterOrNumber())
+                    return QStringLiteral("closing mark glued to the word after it: ") + what;
+            } else if (IsOpeningMark(c)) {
+                if (right == QLatin1Char(' '))
+                    return QStringLiteral("blank after an opening mark: ") + what;
+                if (!left.isNull() && !left.isSpace() && !IsOpeningMark(left)
+                    && !(IsStraightQuote(left) && opens(pl, pl.at - 1)))
+                    return QStringLiteral("opening mark glued to what it follows: ") + what;
+            } else if (IsStraightQuote(c)) {
+                if (left == QLatin1Char(' ') && right == QLatin1Char(' '))
+                    return QStringLiteral("quote standing alone: ") + what;
+                if (left.isLetterOrNumber() && right.isLetterOrNumber())
+                    return QStringLiteral("quote glued on both sides: ") + what;
+            } else {
+                const bool leftApart = left.isNull() || left.isSpace() || IsOpeningMark(left)
+                                       || (IsStraightQuote(left) && opens(pl, pl.at - 1));
+                const bool rightApart =
+                    right.isNull() || right.isSpace() || IsClosingMark(right) || IsStraightQuote(right);
+                if (!leftApart)
+                    return QStringLiteral("word glued to what it follows: ") + what;
+                if (!rightApart)
+                    return QStringLiteral("word glued to what follows it: ") + what;
+            }
+        } else if (before != passageBlanks) {
+            return QStringLiteral("inserted white space printed: ") + what;
+        }
+    }
+    skipBlanks();
+    if (j != body.size())
+        return QStringLiteral("more in the body than the passage and its insertions: ") + printed.join('|');
+    return QString();
+}
+
+// Passages for Nonsense Words: the ones that printed words glued to marks, and the
+// edges (a line end first and last, a doubled blank, quotes of every kind).
+QStringList NonsensePassages()
+{
+    return {
+        QStringLiteral("He said: \"Go (now), please.\" Then they left."),
+        QStringLiteral("one two three four five six seven eight.\nnine ten."),
+        QStringLiteral("One morning she found some grains of wheat in the yard."),
+        QStringLiteral("She knew it all her life.\nIn '84 she left."),
+        QStringLiteral("\nA line end first, a  doubled blank, [brackets] and \u201ccurly\u201d quotes.\n"),
+        QStringLiteral("'Fine,' she said. \"Fine!\" (\"Quite.\")"),
+    };
+}
+
 } // namespace
 
 class TestPrintingSpacing : public QObject
@@ -275,44 +512,116 @@ private slots:
         QCOMPARE(Collapse(printed), Collapse(words.join(QLatin1Char(' '))));
     }
 
-    // Nonsense Words puts a passage token in now and then: the passage's own tokens
-    // stay in order, and no inserted word is glued to a word beside it.
-    void nonsenseWordsStandApart()
+    // Nonsense Words puts a passage token in now and then, spaced as if the teacher had
+    // typed it there. One insertion at a time, each made by a seed whose build inserts
+    // that token after that point of the passage and nowhere else.
+    void nonsenseInsertionAsTyped_data()
     {
-        const QList<Sample> samples = Samples();
-        int inserted = 0;
-        for (int r = 0; r < samples.size(); ++r) {
-            const auto p = SamplePassage(r);
-            for (quint64 seed = 1; seed <= 40; ++seed) {
-                Printing::SetRandomSeed(seed);
-                Printing::StyleCode = 10;
-                PrintGraphics g(QSizeF(612, 792));
-                Printing::BuildClozeForPrint(g, *p);
-                const QStringList body = Tokens(Printing::BodyTextWords);
-                const QString what = QStringLiteral("%1, seed %2: [%3]").arg(QLatin1String(samples[r].name)).arg(seed)
-                                         .arg(body.join(QLatin1Char('|')));
-                qsizetype j = 1;
-                QString previous;
-                for (const QString &t : body) {
-                    while (j < p->Words.size() && Globals::TabsAsBlanks(p->Words[j]) == QStringLiteral(" "))
-                        ++j;
-                    if (t == QStringLiteral(" ")) {
-                        previous = t;
-                        continue;
-                    }
-                    if (j < p->Words.size() && t == p->Words[j])
-                        ++j;
-                    else
-                        ++inserted;
-                    QVERIFY2(!(Globals::IsWord(previous) && !Printing::IsLineBreak(previous) && Globals::IsWord(t)
-                               && !Printing::IsLineBreak(t) && !previous.isEmpty()),
-                             qPrintable(QStringLiteral("two words glued: ") + what));
-                    previous = t;
-                }
-                QVERIFY2(j == p->Words.size(), qPrintable(what));
-            }
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("at");       // the passage up to the token the insertion follows
+        QTest::addColumn<QString>("inserted"); // a token of the passage
+        QTest::addColumn<QString>("printed");  // the body's lines, joined by line ends
+        const QString said = QStringLiteral("He said: \"Go (now), please.\" Then they left.");
+        const QString count = QStringLiteral("one two three four five six seven eight.\nnine ten.");
+        const QString wheat = QStringLiteral("She found some grains of wheat.");
+        const QString curly = QStringLiteral("\u201cHurry up,\u201d said Anna.");
+        const QString quoted = QStringLiteral("She said \"yes\".\nThen she left.");
+        const auto row = [](const char *name, const QString &text, const QString &at, const QString &inserted,
+                            const QString &printed) { QTest::newRow(name) << text << at << inserted << printed; };
+        // Words.
+        row("word between a full stop and a closing quote", said, "He said: \"Go (now), please.", "Then",
+            "He said: \"Go (now), please. Then\" Then they left.");
+        row("word after a closing quote", said, "He said: \"Go (now), please.\"", "Go",
+            "He said: \"Go (now), please.\" Go Then they left.");
+        row("word after an opening quote", said, "He said: \"", "Then",
+            "He said: \"Then Go (now), please.\" Then they left.");
+        row("word after an opening bracket", said, "He said: \"Go (", "please",
+            "He said: \"Go (please now), please.\" Then they left.");
+        row("word before a closing bracket", said, "He said: \"Go (now", "Go",
+            "He said: \"Go (now Go), please.\" Then they left.");
+        row("word before a colon", said, "He said", "they", "He said they: \"Go (now), please.\" Then they left.");
+        row("word after a full stop at a line end", count, "one two three four five six seven eight.", "two",
+            "one two three four five six seven eight. two\nnine ten.");
+        row("word after a line end", count, "one two three four five six seven eight.\n", "two",
+            "one two three four five six seven eight.\ntwo nine ten.");
+        row("word after the first token", said, "He", "Then", "He Then said: \"Go (now), please.\" Then they left.");
+        row("word at the end", said, said, "Go", "He said: \"Go (now), please.\" Then they left. Go");
+        row("word beside a doubled blank", "cat  sat on the mat.", "cat", "on", "cat on  sat on the mat.");
+        row("word with an apostrophe after a full stop", "She knew it all her life.\nIn '84 she left.",
+            "She knew it all her life.", "'84", "She knew it all her life. '84\nIn '84 she left.");
+        // Closing marks.
+        row("full stop after a word", wheat, "She found some grains", ".", "She found some grains. of wheat.");
+        row("closing bracket after a word", said, "He said: \"Go", ")",
+            "He said: \"Go) (now), please.\" Then they left.");
+        row("comma before a word it was not typed against", "It cost 3.50 euros, or less.", "It cost 3.", ",",
+            "It cost 3., 50 euros, or less.");
+        row("full stop beside a doubled blank", "cat  sat on the mat.", "cat", ".", "cat.  sat on the mat.");
+        row("full stop after a line end", count, "one two three four five six seven eight.\n", ".",
+            "one two three four five six seven eight.\n. nine ten.");
+        // Opening marks.
+        row("opening bracket after a word", said, "He said: \"Go (now), please.\" Then", "(",
+            "He said: \"Go (now), please.\" Then (they left.");
+        row("opening bracket at the end", said, said, "(", "He said: \"Go (now), please.\" Then they left. (");
+        row("opening curly quote after a word", curly, "\u201cHurry up,\u201d said", "\u201c",
+            "\u201cHurry up,\u201d said \u201cAnna.");
+        // Straight quotes close after a word or a closing mark and open elsewhere.
+        row("straight quote after a word", said, "He said: \"Go (now), please.\" Then they", "\"",
+            "He said: \"Go (now), please.\" Then they\" left.");
+        row("straight quote after a line end", quoted, "She said \"yes\".\n", "\"",
+            "She said \"yes\".\n\"Then she left.");
+        // White space and line ends.
+        row("blank", wheat, "She found", " ", wheat);
+        row("line end", count, "one two", "\n", "one two\nthree four five six seven eight.\nnine ten.");
+    }
+    void nonsenseInsertionAsTyped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, at);
+        QFETCH(QString, inserted);
+        QFETCH(QString, printed);
+        const auto p = Passage(text);
+        qsizetype after = 0;
+        QString prefix;
+        while (prefix.size() < at.size() && after + 1 < p->Words.size())
+            prefix += p->Words[++after];
+        QCOMPARE(prefix, at);
+        quint64 seed = 0;
+        for (quint64 s = 1; s <= 2000000 && seed == 0; ++s) {
+            const QList<Insertion> ins = Insertions(*p, s, [&](const QList<Insertion> &so) {
+                return so.size() > 1 || (so.size() == 1 && (so[0].after != after || so[0].token != inserted));
+            });
+            if (ins.size() == 1 && ins[0].after == after && ins[0].token == inserted)
+                seed = s;
         }
-        QVERIFY(inserted > 50);
+        QVERIFY2(seed != 0, "no seed inserts that token there alone");
+        BuildNonsense(*p, seed);
+        QCOMPARE(PrintedLines().join(QLatin1Char('\n')), printed);
+    }
+
+    // Every insertion of many builds, over the passages above and the table's, is
+    // spaced as typed, and the passage's own tokens stay in order.
+    void nonsenseInsertionsSpacedAsTyped_data()
+    {
+        QTest::addColumn<QString>("text");
+        const QStringList nonsense = NonsensePassages();
+        for (int r = 0; r < nonsense.size(); ++r)
+            QTest::newRow(qPrintable(QStringLiteral("passage %1").arg(r + 1))) << nonsense[r];
+        for (const Sample &s : Samples())
+            QTest::newRow(s.name) << s.text;
+    }
+    void nonsenseInsertionsSpacedAsTyped()
+    {
+        QFETCH(QString, text);
+        const auto p = Passage(text);
+        int inserted = 0;
+        for (quint64 seed = 1; seed <= 60; ++seed) {
+            const QList<Insertion> insertions = Insertions(*p, seed, [](const QList<Insertion> &) { return false; });
+            BuildNonsense(*p, seed);
+            const QString error = CheckInsertions(*p, insertions);
+            QVERIFY2(error.isEmpty(), qPrintable(QStringLiteral("seed %1: %2").arg(seed).arg(error)));
+            inserted += int(insertions.size());
+        }
+        QVERIFY(inserted > 20);
     }
 
     // A line end takes no room: a line that fills the width right before it ends
