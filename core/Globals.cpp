@@ -98,19 +98,7 @@ bool IsWhiteSpaceOnly(const QString &text)
 
 bool HoldsLetterOrDigit(const QString &text)
 {
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = text.at(i).unicode();
-        // A letter outside the first plane (Gothic, mathematical letters) comes as a
-        // surrogate pair.
-        if (QChar::isHighSurrogate(c) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
-        if (QChar::isLetterOrNumber(c))
-            return true;
-    }
-    return false;
+    return !EveryCharacter(text, [](char32_t c) { return !QChar::isLetterOrNumber(c); });
 }
 
 QString TabsAsBlanks(const QString &token)

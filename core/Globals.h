@@ -50,6 +50,26 @@ bool IsWordChar(char32_t c);
 // answer would show nothing. The tokenizer still makes one of a run of no-break
 // spaces, and documents written before the tab parted words hold words of tabs.
 bool IsWhiteSpaceOnly(const QString &text);
+// Calls f with each character (code point) of a text until it answers false, and
+// says whether it never did. A character outside the first plane (Gothic letters, an
+// emoji) comes as one, from its surrogate pair; an unpaired surrogate is a character
+// of its own.
+template <typename F>
+bool EveryCharacter(const QString &text, F f)
+{
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        char32_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+            ++i;
+        }
+        if (!f(c))
+            return false;
+    }
+    return true;
+}
+
 // True when the text holds a letter or a digit (or another number) of any script.
 // A word of marks alone, such as a guillemet, a dash or an ellipsis standing between
 // blanks, holds none: it is a word to the tokenizer, but no word to guess.

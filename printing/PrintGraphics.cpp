@@ -1,5 +1,7 @@
 #include "printing/PrintGraphics.h"
 
+#include "core/Globals.h"
+
 #include <QImage>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
@@ -359,27 +361,9 @@ void PrintGraphics::record(PrintDrawCall c)
     m_recorder->push_back(std::move(c));
 }
 
-// Calls f with each character (code point) of a text until it answers false; an
-// unpaired surrogate is a character of its own.
-template <typename F>
-static bool everyCharacter(const QString &text, F f)
-{
-    const qsizetype n = text.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        char32_t c = text.at(i).unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < n && text.at(i + 1).isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
-            ++i;
-        }
-        if (!f(c))
-            return false;
-    }
-    return true;
-}
-
 bool PrintGraphics::MeasuresAlone(const QString &text)
 {
-    return everyCharacter(text, [](char32_t c) {
+    return Globals::EveryCharacter(text, [](char32_t c) {
         switch (QChar::category(c)) {
         case QChar::Other_Control:
         case QChar::Other_Format:
@@ -397,7 +381,7 @@ bool PrintGraphics::MeasuresAlone(const QString &text)
 // right-to-left letters or unpaired surrogates.
 static bool plainLeftToRight(const QString &text)
 {
-    return PrintGraphics::MeasuresAlone(text) && everyCharacter(text, [](char32_t c) {
+    return PrintGraphics::MeasuresAlone(text) && Globals::EveryCharacter(text, [](char32_t c) {
         const QChar::Direction d = QChar::direction(c);
         return d != QChar::DirR && d != QChar::DirAL && QChar::category(c) != QChar::Other_Surrogate;
     });

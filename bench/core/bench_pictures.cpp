@@ -5,58 +5,37 @@
 //
 // Run by hand: bin/bench_pictures [repetitions]
 
+#include "JpegFixtures.h"
+
 #include "core/PictureFiles.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <turbojpeg.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <vector>
 
 namespace {
 
 // Gradients, a pattern and noise: compresses about as a photo does (3 to 4 MB).
 QByteArray photo(int width, int height, bool progressive)
 {
-    std::vector<unsigned char> pixels(size_t(width) * height * 3);
+    QImage pixels(width, height, QImage::Format_RGB888);
     unsigned noise = 12345;
-    for (int y = 0; y < height; ++y)
+    for (int y = 0; y < height; ++y) {
+        uchar *line = pixels.scanLine(y);
         for (int x = 0; x < width; ++x) {
             noise = noise * 1103515245u + 12345u;
             const int n = int((noise >> 16) % 17) - 8;
-            unsigned char *p = &pixels[(size_t(y) * width + x) * 3];
+            uchar *p = line + 3 * x;
             p[0] = uchar(std::clamp(x * 255 / width + n, 0, 255));
             p[1] = uchar(std::clamp(y * 255 / height + n, 0, 255));
             p[2] = uchar(std::clamp(((x / 50) ^ (y / 50)) * 40 % 256 + n, 0, 255));
         }
-    tjhandle handle = tjInitCompress();
-    unsigned char *buf = nullptr;
-    unsigned long size = 0;
-    QByteArray out;
-    if (tjCompress2(handle, pixels.data(), width, width * 3, height, TJPF_RGB, &buf, &size, TJSAMP_420, 92,
-                    progressive ? TJFLAG_PROGRESSIVE : 0)
-        == 0)
-        out = QByteArray(reinterpret_cast<const char *>(buf), qsizetype(size));
-    tjFree(buf);
-    tjDestroy(handle);
-    return out;
-}
-
-// The photo with an EXIF segment saying it is to be turned 90 degrees clockwise.
-QByteArray turned(const QByteArray &jpeg)
-{
-    static const char segment[] = "\xFF\xE1\x00\x22"
-                                  "Exif\x00\x00"
-                                  "MM\x00\x2A\x00\x00\x00\x08"
-                                  "\x00\x01"
-                                  "\x01\x12\x00\x03\x00\x00\x00\x01\x00\x06\x00\x00"
-                                  "\x00\x00\x00\x00";
-    return jpeg.left(2) + QByteArray(segment, sizeof segment - 1) + jpeg.mid(2);
+    }
+    return JpegFixtures::Compress(pixels, progressive, 92);
 }
 
 double bestMs(int reps, const QString &path, const QSize &fit)
@@ -89,7 +68,7 @@ int main(int argc, char **argv)
     } photos[] = {
         {"baseline", baseline},
         {"progressive", photo(4000, 3000, true)},
-        {"baseline, turned", turned(baseline)},
+        {"baseline, turned", JpegFixtures::WithOrientation(baseline, 6)},
     };
     std::printf("%-18s %10s %12s %12s\n", "4000 x 3000 photo", "bytes", "read (ms)", "thumb (ms)");
     for (const auto &p : photos) {

@@ -63,6 +63,16 @@ void chooseFromBrowser(PictureBrowser *browser, const QString &file)
     button->click();
 }
 
+// Gives the document a small red picture, as one it already has, and returns it.
+QImage giveStartPicture(MainWindow *w)
+{
+    QImage start(6, 6, QImage::Format_RGB32);
+    start.fill(Qt::red);
+    Globals::ClipArt = start;
+    w->SetGraphicButton(true);
+    return start;
+}
+
 // Offers the picture file to the document through one route, as the user would.
 void offer(const QString &route, const QString &file, bool vanishes = false)
 {
@@ -309,10 +319,7 @@ void TestDocumentPicture::refusedPictureSaysWhy()
     QFETCH(QString, kind);
     QFETCH(QString, message);
     MainWindow *w = freshWindow(QStringLiteral("A passage with a picture.\n"));
-    QImage start(6, 6, QImage::Format_RGB32);
-    start.fill(Qt::red);
-    Globals::ClipArt = start;
-    w->SetGraphicButton(true);
+    const QImage start = giveStartPicture(w);
     app()->ClozeModified = false;
 
     // Each file alone in a folder of its own, so the browser lists it alone.
@@ -444,10 +451,7 @@ void TestDocumentPicture::everyChangeMarksTheDocument()
     MainWindow *w = freshWindow(QStringLiteral("A saved passage.\n"));
     app()->ClozeFile = m_dir.filePath(QStringLiteral("Saved.clztext"));
     if (startsWithPicture) {
-        QImage start(6, 6, QImage::Format_RGB32);
-        start.fill(Qt::red);
-        Globals::ClipArt = start;
-        w->SetGraphicButton(true);
+        giveStartPicture(w);
     }
     app()->ClozeModified = false;
     App::EnableMenuItems();
@@ -675,10 +679,7 @@ void TestDocumentPicture::oversizedPictureDropRefused()
     QFETCH(bool, taken);
     MainWindow *w = freshWindow(QStringLiteral("A saved passage.\n"));
     const QString file = m_dir.filePath(QStringLiteral("Kept.clztext"));
-    QImage start(6, 6, QImage::Format_RGB32);
-    start.fill(Qt::red);
-    Globals::ClipArt = start;
-    w->SetGraphicButton(true);
+    const QImage start = giveStartPicture(w);
     app()->ClozeModified = false;
 
     // One bit a pixel keeps the test's memory small; only the size counts.
@@ -733,10 +734,7 @@ void TestDocumentPicture::pictureDataDropReadAsAFile()
     QFETCH(QString, window);
     QFETCH(QString, kind);
     MainWindow *w = freshWindow(QStringLiteral("A passage with a picture.\n"));
-    QImage start(6, 6, QImage::Format_RGB32);
-    start.fill(Qt::red);
-    Globals::ClipArt = start;
-    w->SetGraphicButton(true);
+    const QImage start = giveStartPicture(w);
     app()->ClozeModified = false;
 
     QImage photo(40, 20, QImage::Format_RGB32);
