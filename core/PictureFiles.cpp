@@ -214,11 +214,6 @@ ReadResult readChecked(QIODevice *device, const QString &name, const QSize &fit)
 
 } // namespace
 
-ReadResult Read(const QString &path)
-{
-    return Read(path, QSize());
-}
-
 ReadResult Read(const QString &path, const QSize &fit)
 {
     const QFileInfo info(path);

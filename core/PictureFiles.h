@@ -3,6 +3,7 @@
 #include "core/MessageStyle.h"
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 class QIODevice;
@@ -54,11 +55,9 @@ QByteArray Format(QIODevice *device);
 // more picture than its bytes can hold, that is damaged or cut short, or that has an
 // absurd number of progressive scans is refused as damaged. The picture comes
 // upright, turned as its EXIF orientation says.
-ReadResult Read(const QString &path);
-
-// The same reading for a thumbnail: the picture comes scaled to fit within `fit`,
-// keeping its shape, and is decoded at reduced size where its format allows.
-ReadResult Read(const QString &path, const QSize &fit);
+// With `fit` (a thumbnail's size), the picture comes scaled to fit within it, keeping
+// its shape, and is decoded at reduced size where its format allows.
+ReadResult Read(const QString &path, const QSize &fit = QSize());
 
 // The same reading from an open device, for picture bytes already in memory: the
 // size is checked before decoding, the format is told from the bytes. A refusal's

@@ -155,8 +155,8 @@ bool PrintOutputFile::commit()
     if (pdf ? !IsWholePdf(m_temp) : QFileInfo(m_temp).size() <= 0)
         return false;
     // On the disk before it takes the old file's place.
-    QFile hidden(m_temp);
-    if (m_fd >= 0 ? ::fsync(m_fd) != 0 : !hidden.open(QIODevice::ReadOnly) || ::fsync(hidden.handle()) != 0)
+    QFile file(m_temp);
+    if (m_fd >= 0 ? ::fsync(m_fd) != 0 : !file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
         return false;
     if (QFileInfo::exists(m_target))
         QFile::setPermissions(m_temp, QFileInfo(m_target).permissions());

@@ -63,10 +63,10 @@ void AppendNonEmpty(const QString &token)
 // blank of the body is a token of one blank (kBlank), those that the styles add too,
 // and the line layout relies on it: it gives every blank token the width of one blank,
 // and a line may wrap at any of them.
-void AppendBlanks(const QString &blanks)
+void AppendBlanks(const QString &blanks, QVector<QString> &out = BodyTextWords)
 {
     for (qsizetype k = 0; k < blanks.size(); ++k)
-        BodyTextWords.append(kBlank);
+        out.append(kBlank);
 }
 
 // The passage's token k as the worksheet prints it: a tab inside a word kept from an
@@ -238,14 +238,12 @@ void AppendInPieces(PrintGraphics &g, const QString &token, double narrowest, QV
             --count;
         const qsizetype end = ends[count - 1];
         const QString piece = mark + text.mid(start, end - start);
-        if (IsBlank(piece)) {
-            // Blanks alone (a word holding a long run of tabs, from an older version)
-            // go in as single blanks, as every blank of the body does.
-            for (qsizetype k = 0; k < piece.size(); ++k)
-                out.append(kBlank);
-        } else {
+        // Blanks alone (a word holding a long run of tabs, from an older version) go in
+        // as single blanks, as every blank of the body does.
+        if (IsBlank(piece))
+            AppendBlanks(piece, out);
+        else
             out.append(piece);
-        }
         start = end;
         ends.remove(0, count);
         width = 0.0;
