@@ -115,22 +115,16 @@ inline QByteArray CutOffProgressive(int keep = 20000)
 // Intel ("II"). Its first directory holds the camera's make, then the orientation.
 inline QByteArray WithOrientation(const QByteArray &jpeg, int orientation, bool bigEndian = true)
 {
-    auto u16 = [bigEndian](quint16 v) {
-        char b[2];
+    auto inOrder = [bigEndian](auto v) {
+        QByteArray b(qsizetype(sizeof v), Qt::Uninitialized);
         if (bigEndian)
-            qToBigEndian(v, b);
+            qToBigEndian(v, b.data());
         else
-            qToLittleEndian(v, b);
-        return QByteArray(b, 2);
+            qToLittleEndian(v, b.data());
+        return b;
     };
-    auto u32 = [bigEndian](quint32 v) {
-        char b[4];
-        if (bigEndian)
-            qToBigEndian(v, b);
-        else
-            qToLittleEndian(v, b);
-        return QByteArray(b, 4);
-    };
+    auto u16 = [&](quint16 v) { return inOrder(v); };
+    auto u32 = [&](quint32 v) { return inOrder(v); };
     QByteArray tiff(bigEndian ? "MM" : "II");
     tiff += u16(42) + u32(8); // the first directory follows the header
     tiff += u16(2);           // two entries
