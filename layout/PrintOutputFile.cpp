@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -44,6 +43,12 @@ QString makeHiddenBeside(const QString &target, Make make)
             break;
     }
     return QString();
+}
+
+// Puts `from` in the place of `to` in one step: a failure leaves `to` as it was.
+bool replaceWith(const QString &from, const QString &to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
 }
 
 } // namespace
@@ -156,16 +161,13 @@ bool PrintOutputFile::commit()
         return false;
     // On the disk before it takes the old file's place.
     QFile file(m_temp);
-    if (m_fd >= 0 ? ::fsync(m_fd) != 0 : !file.open(QIODevice::ReadOnly) || ::fsync(file.handle()) != 0)
+    const int fd = m_fd >= 0 ? m_fd : file.open(QIODevice::ReadOnly) ? file.handle() : -1;
+    if (fd < 0 || ::fsync(fd) != 0)
         return false;
     if (QFileInfo::exists(m_target))
         QFile::setPermissions(m_temp, QFileInfo(m_target).permissions());
     // One step that replaces the old file whole; a failure leaves it as it was.
-    const bool named = m_fd >= 0 ? nameUnnamed()
-                                 : ::rename(QFile::encodeName(m_temp).constData(),
-                                            QFile::encodeName(m_target).constData())
-                                       == 0;
-    if (!named)
+    if (!(m_fd >= 0 ? nameUnnamed() : replaceWith(m_temp, m_target)))
         return false;
     m_done = true;
     return true;
@@ -173,23 +175,24 @@ bool PrintOutputFile::commit()
 
 bool PrintOutputFile::nameUnnamed()
 {
+    // Gives the unnamed file a name, which must be free.
     const QByteArray through = QFile::encodeName(m_temp);
-    const QByteArray target = QFile::encodeName(m_target);
+    const auto nameAs = [&through](const QString &name) {
+        return ::linkat(AT_FDCWD, through.constData(), AT_FDCWD, QFile::encodeName(name).constData(),
+                        AT_SYMLINK_FOLLOW)
+            == 0;
+    };
     // Where there is no file yet, the job takes the chosen name in one step.
-    if (::linkat(AT_FDCWD, through.constData(), AT_FDCWD, target.constData(), AT_SYMLINK_FOLLOW) == 0)
+    if (nameAs(m_target))
         return true;
     if (errno != EEXIST)
         return false;
     // An old file is replaced in one step that leaves it whole if it fails: the job
     // gets a hidden name beside it for a moment, and that name replaces the old file.
-    const QString hidden = makeHiddenBeside(m_target, [&through](const QString &name) {
-        return ::linkat(AT_FDCWD, through.constData(), AT_FDCWD, QFile::encodeName(name).constData(),
-                        AT_SYMLINK_FOLLOW)
-            == 0;
-    });
+    const QString hidden = makeHiddenBeside(m_target, nameAs);
     if (hidden.isEmpty())
         return false;
-    if (::rename(QFile::encodeName(hidden).constData(), target.constData()) != 0) {
+    if (!replaceWith(hidden, m_target)) {
         QFile::remove(hidden);
         return false;
     }
