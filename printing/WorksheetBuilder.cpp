@@ -163,8 +163,9 @@ Role RoleAt(const ClozeDataClass &passage, int64_t k)
 // - An opening bracket or quote belongs to what follows it: it stands after the
 //   passage's blanks, or after a blank of its own where the passage has none and
 //   token i is a word or a closing mark, and is glued to the next token.
-// - A straight quote closes when it follows a word or a closing mark, and opens
-//   anywhere else (after a line end, an opening mark or white space).
+// - An inserted straight quote closes when it follows a word or a closing mark, and
+//   opens anywhere else (after a line end, an opening mark or white space). A straight
+//   quote of the passage beside the insertion keeps the part it plays in the passage.
 // - After a line end the insertion begins the next line: the passage's blanks that
 //   indent that line stay before it, where a line leaves blanks out.
 // - Inserted white space (a blank, a tab, an en space) prints nothing; an inserted line
@@ -182,7 +183,9 @@ int64_t AppendInserted(const QString &token, const ClozeDataClass &passage, int6
     };
     const Role before = RoleAt(passage, i);
     const Role kind = RoleOf(token, before);
-    const Role after = next <= n ? RoleOf(PlainToken(passage, next), kind) : Role::LineEnd;
+    // The passage's next token keeps the part it plays in the passage: a straight quote
+    // that opens a line's quotation there still opens it after the insertion.
+    const Role after = next <= n ? RoleAt(passage, next) : Role::LineEnd;
     const bool spaced = next > i + 1;
     const bool apart = before == Role::Word || before == Role::Closing;
     const bool blanksFirst = kind == Role::Opening || before == Role::LineEnd;

@@ -324,6 +324,19 @@ QString CheckInsertions(const ClozeDataClass &p, const QList<Insertion> &inserti
         const QChar before = charAt(pl, at - 1);
         return before.isNull() || before.isSpace() || IsOpeningMark(before);
     };
+    // Whether the passage's next token after token i, past its blanks, is a straight
+    // quote that opens a quotation where the passage has it: at the passage's start,
+    // or after white space, a line end or an opening mark.
+    const qsizetype upper = p.Words.size() - 1;
+    const auto nextOpensQuote = [&](qsizetype i) {
+        qsizetype k = i + 1;
+        while (k <= upper && IsBlanks(Plain(p, k)))
+            ++k;
+        if (k > upper || Plain(p, k).size() != 1 || !IsStraightQuote(Plain(p, k)[0]))
+            return false;
+        const QString typedBefore = Plain(p, k - 1);
+        return k == 1 || typedBefore.trimmed().isEmpty() || (typedBefore.size() == 1 && IsOpeningMark(typedBefore[0]));
+    };
 
     qsizetype j = 1;
     const auto skipBlanks = [&]() {
@@ -332,7 +345,6 @@ QString CheckInsertions(const ClozeDataClass &p, const QList<Insertion> &inserti
             ++j, ++n;
         return n;
     };
-    const qsizetype upper = p.Words.size() - 1;
     for (qsizetype i = 1; i <= upper; ++i) {
         const QString t = Plain(p, i);
         if (IsBlanks(t))
@@ -363,11 +375,14 @@ QString CheckInsertions(const ClozeDataClass &p, const QList<Insertion> &inserti
             const Placed pl = placed[k];
             const QChar left = charAt(pl, pl.at - 1), right = charAt(pl, pl.at + int(ins.size()));
             const QChar c = ins.size() == 1 ? ins[0] : QChar();
+            // A straight quote of the passage right after the insertion that opens a
+            // quotation there belongs to what follows it, as an opening mark does.
+            const bool rightOpens = IsStraightQuote(right) && nextOpensQuote(i);
             if (IsClosingMark(c)) {
                 if (left == QLatin1Char(' '))
                     return QStringLiteral("blank before a closing mark: ") + what;
-                if (right.isLetterOrNumber())
-                    return QStringLiteral("closing mark glued to the word after it: ") + what;
+                if (right.isLetterOrNumber() || IsOpeningMark(right) || rightOpens)
+                    return QStringLiteral("closing mark glued to what follows it: ") + what;
             } else if (IsOpeningMark(c)) {
                 if (right == QLatin1Char(' '))
                     return QStringLiteral("blank after an opening mark: ") + what;
@@ -382,8 +397,8 @@ QString CheckInsertions(const ClozeDataClass &p, const QList<Insertion> &inserti
             } else {
                 const bool leftApart = left.isNull() || left.isSpace() || IsOpeningMark(left)
                                        || (IsStraightQuote(left) && opens(pl, pl.at - 1));
-                const bool rightApart =
-                    right.isNull() || right.isSpace() || IsClosingMark(right) || IsStraightQuote(right);
+                const bool rightApart = right.isNull() || right.isSpace() || IsClosingMark(right)
+                                        || (IsStraightQuote(right) && !rightOpens);
                 if (!leftApart)
                     return QStringLiteral("word glued to what it follows: ") + what;
                 if (!rightApart)
@@ -410,6 +425,7 @@ QStringList NonsensePassages()
         QStringLiteral("She knew it all her life.\nIn '84 she left."),
         QStringLiteral("\nA line end first, a  doubled blank, [brackets] and \u201ccurly\u201d quotes.\n"),
         QStringLiteral("'Fine,' she said. \"Fine!\" (\"Quite.\")"),
+        QStringLiteral("The Knight replied:\n\"No, you do not understand,\" the Knight said.\n'(Four.)' said Mike."),
     };
 }
 
@@ -569,6 +585,23 @@ private slots:
             "He said: \"Go (now), please.\" Then they\" left.");
         row("straight quote after a line end", quoted, "She said \"yes\".\n", "\"",
             "She said \"yes\".\n\"Then she left.");
+        // A straight quote of the passage keeps the part it plays there, whatever is
+        // inserted beside it: one that begins a line opens.
+        const QString dialogue = QStringLiteral("The Knight replied:\n\"No, you do not understand.\"");
+        // A single straight quote is a token of its own only where a mark follows it.
+        const QString single = QStringLiteral("Then Mike said:\n'(Four, five.)' And he left.");
+        row("word before a double quote that begins a line", dialogue, "The Knight replied:\n", "replied",
+            "The Knight replied:\nreplied \"No, you do not understand.\"");
+        row("word before a single quote that begins a line", single, "Then Mike said:\n", "Mike",
+            "Then Mike said:\nMike '(Four, five.)' And he left.");
+        row("full stop before a double quote that begins a line", dialogue, "The Knight replied:\n", ".",
+            "The Knight replied:\n. \"No, you do not understand.\"");
+        row("comma before a single quote that begins a line", single, "Then Mike said:\n", ",",
+            "Then Mike said:\n, '(Four, five.)' And he left.");
+        row("opening quote after an inserted line end", quoted, "She said", "\n",
+            "She said\n\"yes\".\nThen she left.");
+        row("closing quote after an inserted line end", quoted, "She said \"yes", "\n",
+            "She said \"yes\n\".\nThen she left.");
         // White space and line ends.
         row("blank", wheat, "She found", " ", wheat);
         row("line end", count, "one two", "\n", "one two\nthree four five six seven eight.\nnine ten.");
