@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,18 +17,45 @@ namespace {
 
 bool unnamedFiles = true;
 
+// The longest name a file may have in the folder, in bytes (NAME_MAX on Linux's
+// file systems).
+qsizetype longestName(const QString &folder)
+{
+    const long longest = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return longest > 0 ? qsizetype(longest) : qsizetype(NAME_MAX);
+}
+
+// `text` without its last character (a pair of surrogates is one character).
+QString withoutLastCharacter(const QString &text)
+{
+    const qsizetype cut = text.size() >= 2 && text.back().isLowSurrogate() && text.at(text.size() - 2).isHighSurrogate()
+        ? 2
+        : 1;
+    return text.left(std::max<qsizetype>(0, text.size() - cut));
+}
+
 // A hidden name beside `target` that keeps its suffix, so that the printer makes the
-// same kind of file of it: "worksheet.pdf" gives ".worksheet.k3Jd9a.pdf".
+// same kind of file of it: "worksheet.pdf" gives ".worksheet.k3Jd9a.pdf". The hidden
+// name is eight bytes longer than the target's; where that passes the longest name the
+// folder takes, the name before the suffix is cut short to fit (and the suffix too,
+// should that not be enough).
 QString hiddenNameBeside(const QFileInfo &target)
 {
     static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
     QString tag;
     for (int i = 0; i < 6; ++i)
         tag += QLatin1Char(letters[QRandomGenerator::global()->bounded(int(sizeof letters) - 1)]);
-    QString name = QLatin1Char('.') + target.completeBaseName() + QLatin1Char('.') + tag;
-    if (!target.suffix().isEmpty())
-        name += QLatin1Char('.') + target.suffix();
-    return target.dir().filePath(name);
+    QString base = target.completeBaseName();
+    QString suffix = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
+    const auto name = [&] { return QLatin1Char('.') + base + QLatin1Char('.') + tag + suffix; };
+    const qsizetype longest = longestName(target.absolutePath());
+    while (QFile::encodeName(name()).size() > longest && !(base.isEmpty() && suffix.isEmpty())) {
+        if (!base.isEmpty())
+            base = withoutLastCharacter(base);
+        else
+            suffix = withoutLastCharacter(suffix);
+    }
+    return target.dir().filePath(name());
 }
 
 // Tries `make` with new hidden names beside `target` until one is free; the name

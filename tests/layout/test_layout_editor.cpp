@@ -375,6 +375,8 @@ private slots:
     void printToFileKilledLeavesNothing_data();
     void printToFileKilledLeavesNothing();
     void printToFileThroughALink();
+    void printToFileNotReplacedLeavesNothing_data();
+    void printToFileNotReplacedLeavesNothing();
     void wholePdfCheck_data();
     void wholePdfCheck();
 
@@ -1677,24 +1679,37 @@ int PrintLongWorksheet(const QString &target)
 
 // A good print to a file that exists replaces it whole with the new worksheet, keeps
 // the file's permissions and leaves nothing else in the folder.
+// Names as long as the file system takes (255 bytes) are printed over too: the job's
+// hidden name beside such a file is cut to fit.
 void TestLayoutEditor::printToFileReplacesTheFileWhole_data()
 {
     QTest::addColumn<bool>("existing");
     QTest::addColumn<bool>("unnamed");
-    QTest::newRow("unnamed, existing file") << true << true;
-    QTest::newRow("unnamed, new file") << false << true;
-    QTest::newRow("hidden, existing file") << true << false;
-    QTest::newRow("hidden, new file") << false << false;
+    QTest::addColumn<QString>("name");
+    const QString longest = QString(251, QLatin1Char('w')) + QStringLiteral(".pdf");
+    const QString chinese = QString(82, QChar(0x5B66)) + QStringLiteral(".pdf"); // 246 + 4 bytes
+    for (const bool unnamed : {true, false}) {
+        const char *kind = unnamed ? "unnamed" : "hidden";
+        QTest::addRow("%s, existing file", kind) << true << unnamed << QStringLiteral("worksheet.pdf");
+        QTest::addRow("%s, new file", kind) << false << unnamed << QStringLiteral("worksheet.pdf");
+        QTest::addRow("%s, existing file, 255 letters", kind) << true << unnamed << longest;
+        QTest::addRow("%s, new file, 255 letters", kind) << false << unnamed << longest;
+        QTest::addRow("%s, existing file, 250 bytes of Chinese", kind) << true << unnamed << chinese;
+        QTest::addRow("%s, existing file, 255 letters without a suffix", kind)
+            << true << unnamed << QString(255, QLatin1Char('w'));
+    }
 }
 
 void TestLayoutEditor::printToFileReplacesTheFileWhole()
 {
     QFETCH(bool, existing);
     QFETCH(bool, unnamed);
+    QFETCH(QString, name);
     PrintOutputFile::SetUnnamedFiles(unnamed);
     const auto restore = qScopeGuard([] { PrintOutputFile::SetUnnamedFiles(true); });
     QTemporaryDir dir;
-    ui->pdfFile = dir.filePath(QStringLiteral("worksheet.pdf"));
+    QVERIFY(QFile::encodeName(name).size() <= 255);
+    ui->pdfFile = dir.filePath(name);
     QFile::Permissions permissions;
     if (existing) {
         {
@@ -1717,8 +1732,7 @@ void TestLayoutEditor::printToFileReplacesTheFileWhole()
     ui->printAnswers.enqueue(true);
     emit w->Toolbar21->Pressed(w->Toolbar21, w->Toolbar21->TB2Print);
     QVERIFY(ui->messages.isEmpty());
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{QStringLiteral("worksheet.pdf")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{name});
     const QFile::Permissions ownerGroupOther(0x7077);
     QCOMPARE(QFileInfo(ui->pdfFile).permissions() & ownerGroupOther, permissions & ownerGroupOther);
     QFile file(ui->pdfFile);
@@ -1756,6 +1770,51 @@ void TestLayoutEditor::printToFileThroughALink()
     QVERIFY(PrintOutputFile::IsWholePdf(file));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
              (QStringList{QStringLiteral("latest.pdf"), QStringLiteral("worksheet.pdf")}));
+}
+
+// When the chosen file cannot be replaced at the last step (here a folder has taken
+// its name; a mount point, a file marked immutable or another user's file in a shared
+// folder do the same), the job fails and leaves nothing of its own: no hidden name in
+// the folder, and no unnamed file held open, with its disk space, after the job.
+void TestLayoutEditor::printToFileNotReplacedLeavesNothing_data()
+{
+    QTest::addColumn<bool>("unnamed");
+    QTest::newRow("unnamed") << true;
+    QTest::newRow("hidden") << false;
+}
+
+void TestLayoutEditor::printToFileNotReplacedLeavesNothing()
+{
+    QFETCH(bool, unnamed);
+    PrintOutputFile::SetUnnamedFiles(unnamed);
+    const auto restore = qScopeGuard([] { PrintOutputFile::SetUnnamedFiles(true); });
+    const auto openFiles = [] {
+        return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    };
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("worksheet.pdf"));
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older worksheet") > 0);
+    }
+    const QStringList openBefore = openFiles();
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(target);
+        PrintOutputFile output(printer);
+        QVERIFY(output.isReady());
+        QPainter painter(&printer);
+        painter.drawText(100, 100, QStringLiteral("Goldilocks"));
+        QVERIFY(painter.end());
+        QVERIFY(QFile::remove(target));
+        QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("worksheet.pdf/kept")));
+        QVERIFY(!output.commit());
+    }
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("worksheet.pdf")});
+    QVERIFY(QFileInfo(target).isDir());
+    QCOMPARE(openFiles(), openBefore);
 }
 
 // What a print to a file must hold before it replaces the old file: a PDF as Qt
