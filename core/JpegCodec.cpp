@@ -5,7 +5,13 @@
 #include <turbojpeg.h>
 
 #include <algorithm>
+#include <atomic>
+#include <csetjmp>
+#include <cstdio> // jpeglib.h relies on FILE and size_t
 #include <cstring>
+
+#include <jerror.h>
+#include <jpeglib.h>
 
 namespace JpegCodec {
 
@@ -50,36 +56,208 @@ QByteArray Encode(const QImage &picture)
 
 namespace {
 
-// True when a picture of width x height may be decoded from byteCount bytes of JPEG
-// data.
-bool dataCanHold(qint64 width, qint64 height, qint64 byteCount)
+std::atomic<qint64> workDone{0};
+
+// True when a picture of width x height may be decoded from pictureBytes bytes of
+// picture data.
+bool dataCanHold(qint64 width, qint64 height, qint64 pictureBytes)
 {
     return width > 0 && height > 0 && width * height <= kMaxPixels
-        && width * height <= byteCount * kMaxPixelsPerByte;
+        && width * height <= pictureBytes * kMaxPixelsPerByte;
 }
 
-// The size a width x height picture is decoded at for Decode's `atLeast`: the smallest
-// the decoder's scaling factors give that is at least that large both ways.
-QSize decodedSize(int width, int height, const QSize &atLeast)
+// The numerator, over 8, of the scale a width x height picture is decoded at for
+// Decode's `atLeast`: the smallest of the decoder's scales (1/8 to 8/8) that gives at
+// least that size both ways, as libjpeg rounds a scaled side (up).
+int scaleFor(qint64 width, qint64 height, const QSize &atLeast)
 {
-    QSize best(width, height);
     if (!atLeast.isValid() || atLeast.isEmpty())
-        return best;
-    const int wantWidth = std::min(atLeast.width(), width);
-    const int wantHeight = std::min(atLeast.height(), height);
-    int count = 0;
-    const tjscalingfactor *factors = tjGetScalingFactors(&count);
-    for (int i = 0; factors && i < count; ++i) {
-        const tjscalingfactor factor = factors[i];
-        if (factor.num <= 0 || factor.num > factor.denom)
-            continue; // pictures are never enlarged here
-        const int w = TJSCALED(width, factor);
-        const int h = TJSCALED(height, factor);
-        if (w >= wantWidth && h >= wantHeight && qint64(w) * h < qint64(best.width()) * best.height())
-            best = QSize(w, h);
-    }
-    return best;
+        return 8;
+    const qint64 wantWidth = std::min<qint64>(atLeast.width(), width);
+    const qint64 wantHeight = std::min<qint64>(atLeast.height(), height);
+    for (int num = 1; num < 8; ++num)
+        if ((width * num + 7) / 8 >= wantWidth && (height * num + 7) / 8 >= wantHeight)
+            return num;
+    return 8;
 }
+
+// One picture decoded by libjpeg from bytes in memory. libjpeg reports errors by
+// calling back, and the callbacks leave the library with a long jump to the step
+// that called it; each step below sets its own landing place, and holds nothing that
+// needs destroying, so the jump skips no destructor.
+class Decoder
+{
+public:
+    Decoder(const QByteArray &bytes, qint64 budget) : m_bytes(bytes), m_budget(budget)
+    {
+        std::memset(&m_info, 0, sizeof m_info);
+        jpeg_std_error(&m_errors);
+        m_errors.error_exit = &Decoder::stop;
+        m_errors.emit_message = &Decoder::sortMessage;
+        m_progress.progress_monitor = &Decoder::countWork;
+        m_info.err = &m_errors;
+        m_info.client_data = this;
+    }
+    ~Decoder()
+    {
+        jpeg_destroy_decompress(&m_info); // does nothing when creating it failed
+        workDone += m_work;
+    }
+    Decoder(const Decoder &) = delete;
+    Decoder &operator=(const Decoder &) = delete;
+
+    // Reads the headers up to the first scan. False for bytes that give no picture.
+    bool readHeader()
+    {
+        if (setjmp(m_landing))
+            return false;
+        jpeg_create_decompress(&m_info);
+        m_info.client_data = this;
+        m_info.progress = &m_progress;
+        jpeg_mem_src(&m_info, reinterpret_cast<const unsigned char *>(m_bytes.constData()),
+                     static_cast<unsigned long>(m_bytes.size()));
+        return jpeg_read_header(&m_info, TRUE) == JPEG_HEADER_OK;
+    }
+
+    const jpeg_decompress_struct &info() const { return m_info; }
+    bool fourColour() const { return m_info.jpeg_color_space == JCS_CMYK || m_info.jpeg_color_space == JCS_YCCK; }
+
+    // Chooses the scale (num/8) and the colours given: RGB, or the inks of a
+    // four-colour picture. Returns the size the picture is decoded at; invalid when
+    // libjpeg cannot give it.
+    QSize setOutput(int num)
+    {
+        if (setjmp(m_landing))
+            return {};
+        m_info.scale_num = unsigned(num);
+        m_info.scale_denom = 8;
+        m_info.out_color_space = fourColour() ? JCS_CMYK : JCS_RGB;
+        m_info.dct_method = JDCT_ISLOW;
+        jpeg_calc_output_dimensions(&m_info);
+        return QSize(int(m_info.output_width), int(m_info.output_height));
+    }
+
+    // Decodes the picture into `rows` lines of `bytesPerLine` bytes at `bits`, sized
+    // as setOutput said. False when the picture data is missing or damaged, or the
+    // work passes the budget; what was written then is to be thrown away.
+    bool decode(uchar *bits, qsizetype bytesPerLine, int rows)
+    {
+        if (setjmp(m_landing))
+            return false;
+        // A picture of several scans is taken in whole here, scan after scan; the
+        // work is counted as it goes.
+        m_takingScans = true;
+        jpeg_start_decompress(&m_info);
+        m_takingScans = false;
+        if (int(m_info.output_height) != rows)
+            return false;
+        while (m_info.output_scanline < m_info.output_height) {
+            JSAMPROW row = bits + qsizetype(m_info.output_scanline) * bytesPerLine;
+            if (jpeg_read_scanlines(&m_info, &row, 1) != 1)
+                return false;
+        }
+        jpeg_finish_decompress(&m_info);
+        return !m_ranOut || scansComplete();
+    }
+
+private:
+    static Decoder *of(j_common_ptr info) { return static_cast<Decoder *>(info->client_data); }
+
+    [[noreturn]] static void stop(j_common_ptr info) { std::longjmp(of(info)->m_landing, 1); }
+
+    // libjpeg's warnings, sorted: those that mean missing or damaged picture data stop
+    // decoding; those about bytes outside the picture data, or about the headers, do
+    // not. Trace messages are ignored.
+    static void sortMessage(j_common_ptr common, int level)
+    {
+        if (level >= 0)
+            return;
+        Decoder *self = of(common);
+        switch (common->err->msg_code) {
+        case JWRN_EXTRANEOUS_DATA: // stray bytes between segments, or after a scan's data
+        case JWRN_ADOBE_XFORM:     // an unknown colour transform, read as libjpeg guesses
+        case JWRN_JFIF_MAJOR:      // a newer JFIF version
+        case JWRN_NOT_SEQUENTIAL:  // scan parameters a baseline picture has no use for
+        case JWRN_BOGUS_ICC:       // a colour profile, which is not read
+            return;
+        case JWRN_JPEG_EOF:
+            // The bytes ended (the source then gives an end-of-image marker). Before the
+            // last row of a scan the rest of the scan is missing. Within the last row
+            // the decoder may only have been looking ahead, as it does where the end
+            // marker is missing; whether scans are missing after it is judged when
+            // the picture is done.
+            self->m_ranOut = true;
+            if (self->m_info.total_iMCU_rows > 0 && self->m_info.input_iMCU_row + 1 >= self->m_info.total_iMCU_rows)
+                return;
+            break;
+        default: // data corrupt or cut short, or scans that do not fit together
+            break;
+        }
+        stop(common);
+    }
+
+    // Called before each step of taking in a scan: one row of blocks of the scan, or
+    // the markers between two scans.
+    static void countWork(j_common_ptr common)
+    {
+        Decoder *self = of(common);
+        if (!self->m_takingScans)
+            return;
+        const jpeg_decompress_struct &info = self->m_info;
+        qint64 work = 1;
+        if (info.input_scan_number != self->m_scan) {
+            self->m_scan = info.input_scan_number;
+            work += kWorkPerScan;
+        }
+        for (int i = 0; i < info.comps_in_scan && i < MAX_COMPS_IN_SCAN; ++i)
+            self->m_scanned |= 1u << (unsigned(info.cur_comp_info[i]->component_index) & 31u);
+        if (info.input_iMCU_row < info.total_iMCU_rows) {
+            // A scan of one component takes as many rows of its blocks at a time as
+            // it is sampled high; a scan of several, one row of whole MCUs.
+            if (info.comps_in_scan == 1)
+                work += qint64(info.cur_comp_info[0]->width_in_blocks) * info.cur_comp_info[0]->v_samp_factor;
+            else
+                work += qint64(info.MCUs_per_row) * info.blocks_in_MCU;
+        }
+        self->m_work += work;
+        if (self->m_work > self->m_budget)
+            stop(common);
+    }
+
+    // Whether every scan of the picture was there when the bytes ended: every colour
+    // component had a scan, and a progressive picture's refinement went down to the
+    // last bit of every coefficient. A file cut off between two scans fails.
+    bool scansComplete() const
+    {
+        if (!m_info.progressive_mode) {
+            // The scan that was read last counts too: a picture of one scan has all
+            // its components in it, and is taken in while its lines are given.
+            unsigned scanned = m_scanned;
+            for (int i = 0; i < m_info.comps_in_scan && i < MAX_COMPS_IN_SCAN; ++i)
+                scanned |= 1u << (unsigned(m_info.cur_comp_info[i]->component_index) & 31u);
+            return m_info.num_components <= 31 && scanned == (1u << m_info.num_components) - 1u;
+        }
+        if (!m_info.coef_bits)
+            return false;
+        for (int c = 0; c < m_info.num_components; ++c)
+            for (int k = 0; k < DCTSIZE2; ++k)
+                if (m_info.coef_bits[c][k] != 0)
+                    return false;
+        return true;
+    }
+
+    const QByteArray &m_bytes;
+    const qint64 m_budget;
+    jpeg_decompress_struct m_info;
+    jpeg_error_mgr m_errors;
+    jpeg_progress_mgr m_progress{};
+    std::jmp_buf m_landing;
+    qint64 m_work = 0;
+    int m_scan = 0;
+    unsigned m_scanned = 0; // the components that had a scan, one bit each
+    bool m_takingScans = false;
+    bool m_ranOut = false;
+};
 
 quint16 bigEndian16(const uchar *p)
 {
@@ -130,83 +308,118 @@ int orientationInTiff(const uchar *tiff, qint64 size)
 
 } // namespace
 
+qint64 WorkDone()
+{
+    return workDone.load();
+}
+
+qint64 PictureDataBytes(const QByteArray &bytes)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const qint64 size = bytes.size();
+    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8)
+        return 0;
+    qint64 count = 0;
+    qint64 at = 2;
+    // Segments: a marker and, for most, a length that counts itself. Bytes that are
+    // no marker are skipped, as libjpeg skips them.
+    while (at + 1 < size) {
+        if (data[at] != 0xFF || data[at + 1] == 0xFF) { // a stray byte, or a fill byte
+            ++at;
+            continue;
+        }
+        const uchar marker = data[at + 1];
+        at += 2;
+        if (marker == 0xD9) // the end
+            break;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
+            continue; // no length
+        if (at + 2 > size)
+            break;
+        const qint64 length = bigEndian16(data + at);
+        if (length < 2)
+            break;
+        at += length;
+        if (marker != 0xDA)
+            continue;
+        // A scan: its data runs to the next marker that is no restart marker. A byte
+        // 0xFF in it is followed by a stuffed zero byte, by a marker, or by fill bytes.
+        while (at < size) {
+            if (data[at] != 0xFF) {
+                ++count;
+                ++at;
+                continue;
+            }
+            if (at + 1 >= size)
+                break;
+            const uchar next = data[at + 1];
+            if (next == 0xFF) { // fill
+                ++at;
+            } else if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
+                count += 2; // a data byte 0xFF, or a restart marker
+                at += 2;
+            } else {
+                break; // the marker after the scan
+            }
+        }
+    }
+    return count;
+}
+
 QImage Decode(const QByteArray &bytes, const QSize &atLeast)
 {
     if (bytes.isEmpty())
         return {};
-    tjhandle handle = tjInitDecompress();
-    if (!handle)
-        return {};
-
-    QImage result;
-    auto *src = reinterpret_cast<unsigned char *>(const_cast<char *>(bytes.constData()));
-    const auto srcSize = static_cast<unsigned long>(bytes.size());
-    int width = 0, height = 0, subsamp = 0, colorspace = 0;
-    // The decoding work stays in proportion to the bytes present: a header that
+    const qint64 pictureBytes = PictureDataBytes(bytes);
+    Decoder decoder(bytes, WorkBudget(pictureBytes));
+    // The decoding work stays in proportion to the picture data present: a header that
     // declares more picture than the data can hold is refused before anything is
-    // allocated, and decoding stops at the first complaint about missing or corrupt
-    // data instead of filling the rest of the declared picture from nothing. Such a
-    // picture is damaged and gives no picture at all, never a part of one. A
-    // progressive picture with an absurd number of scans is stopped likewise.
-    const int flags = TJFLAG_ACCURATEDCT | TJFLAG_LIMITSCANS | TJFLAG_STOPONWARNING;
-    if (tjDecompressHeader3(handle, src, srcSize, &width, &height, &subsamp, &colorspace) == 0
-        && dataCanHold(width, height, bytes.size())) {
-        // The decoder makes exactly this size from the scaling factor it gives.
-        const QSize size = decodedSize(width, height, atLeast);
-        const int w = size.width();
-        const int h = size.height();
-        if (colorspace == TJCS_CMYK || colorspace == TJCS_YCCK) {
-            // The library gives no RGB for four-colour pictures: take the inks and
-            // convert them. Such files store inverted values (255 = no ink), so
-            // R = C * K / 255 and likewise for G and B.
-            QImage image(w, h, QImage::Format_RGB32); // four bytes a pixel
-            if (!image.isNull()
-                && tjDecompress2(handle, src, srcSize, image.bits(), w, int(image.bytesPerLine()), h, TJPF_CMYK,
-                                 flags)
-                    == 0) {
-                // In place: each pixel's four ink bytes become its colour.
-                for (int y = 0; y < h; ++y) {
-                    uchar *line = image.scanLine(y);
-                    for (int x = 0; x < w; ++x) {
-                        uchar *px = line + 4 * x;
-                        const unsigned k = px[3];
-                        const QRgb rgb = qRgb(int((px[0] * k + 127) / 255),
-                                              int((px[1] * k + 127) / 255),
-                                              int((px[2] * k + 127) / 255));
-                        std::memcpy(px, &rgb, 4);
-                    }
-                }
-                result = image;
+    // allocated; decoding stops at the first sign of missing or corrupt data instead
+    // of filling the rest of the declared picture from nothing, and when the scans
+    // have cost more than their data earns. Such a picture gives no picture at all,
+    // never a part of one.
+    if (!decoder.readHeader()
+        || !dataCanHold(decoder.info().image_width, decoder.info().image_height, pictureBytes))
+        return {};
+    const QSize size =
+        decoder.setOutput(scaleFor(decoder.info().image_width, decoder.info().image_height, atLeast));
+    if (!size.isValid() || size.isEmpty())
+        return {};
+    if (decoder.fourColour()) {
+        // Four-colour pictures are given as their inks, converted here. Such files
+        // store inverted values (255 = no ink), so R = C * K / 255 and likewise for G
+        // and B.
+        QImage image(size, QImage::Format_RGB32); // four bytes a pixel
+        if (image.isNull() || !decoder.decode(image.bits(), image.bytesPerLine(), image.height()))
+            return {};
+        // In place: each pixel's four ink bytes become its colour.
+        for (int y = 0; y < image.height(); ++y) {
+            uchar *line = image.scanLine(y);
+            for (int x = 0; x < image.width(); ++x) {
+                uchar *px = line + 4 * x;
+                const unsigned k = px[3];
+                const QRgb rgb =
+                    qRgb(int((px[0] * k + 127) / 255), int((px[1] * k + 127) / 255), int((px[2] * k + 127) / 255));
+                std::memcpy(px, &rgb, 4);
             }
-        } else {
-            QImage image(w, h, QImage::Format_RGB888);
-            if (!image.isNull()
-                && tjDecompress2(handle, src, srcSize, image.bits(), w, int(image.bytesPerLine()), h, TJPF_RGB,
-                                 flags)
-                    == 0)
-                result = image;
         }
+        return image;
     }
-    tjDestroy(handle);
-    return result;
+    QImage image(size, QImage::Format_RGB888);
+    if (image.isNull() || !decoder.decode(image.bits(), image.bytesPerLine(), image.height()))
+        return {};
+    return image;
 }
 
 QSize DeclaredSize(const QByteArray &bytes)
 {
     if (bytes.isEmpty())
         return {};
-    tjhandle handle = tjInitDecompress();
-    if (!handle)
+    Decoder decoder(bytes, 0);
+    if (!decoder.readHeader() || decoder.info().image_width == 0 || decoder.info().image_height == 0
+        || decoder.info().image_width > JPEG_MAX_DIMENSION || decoder.info().image_height > JPEG_MAX_DIMENSION)
         return {};
-    int width = 0, height = 0, subsamp = 0, colorspace = 0;
-    QSize size;
-    if (tjDecompressHeader3(handle, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                            static_cast<unsigned long>(bytes.size()), &width, &height, &subsamp, &colorspace)
-            == 0
-        && width > 0 && height > 0)
-        size = QSize(width, height);
-    tjDestroy(handle);
-    return size;
+    return QSize(int(decoder.info().image_width), int(decoder.info().image_height));
 }
 
 int ExifOrientation(const QByteArray &bytes)

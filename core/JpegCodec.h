@@ -5,7 +5,7 @@
 #include <QSize>
 
 // JPEG encoding and decoding of the document picture, and decoding of JPEG picture
-// files (libjpeg-turbo).
+// files (libjpeg-turbo: TurboJPEG encodes, libjpeg's own API decodes).
 namespace JpegCodec {
 
 // Largest picture the decoder accepts, in pixels (about 64 megapixels), so a hostile
@@ -28,22 +28,56 @@ constexpr qint64 kMaxEncodedBytes = 6 * (kMaxPixels + 7 * (kMaxSide + kMaxPixels
 // kMaxPixels, or when encoding fails; never more than kMaxEncodedBytes.
 QByteArray Encode(const QImage &picture);
 
-// The most pixels a picture may declare for each byte of its JPEG data. Coded the
-// usual way (Huffman), a JPEG spends at least one bit on every 8 x 8 block of its
-// picture, i.e. at most 512 pixels a byte; pictures written by a camera or by this
-// program come nowhere near (a plain white page stored by the program takes about
-// 36 pixels a byte). A header that declares more than this for the bytes present
-// belongs to a cut-off or damaged file. The rule matters most for arithmetic coding,
-// whose decoder takes running out of data as no complaint and would fill the whole
-// declared picture from nothing.
+// The most pixels a picture may declare for each byte of its picture data (the
+// entropy-coded data of its scans, PictureDataBytes). Coded the usual way (Huffman),
+// a JPEG spends at least one bit on every 8 x 8 block of its picture, i.e. at most 512
+// pixels a byte; pictures written by a camera or by this program come nowhere near (a
+// plain white page stored by the program takes about 36 pixels a byte). A header that
+// declares more than this for the picture data present belongs to a cut-off or
+// damaged file. The rule matters most for arithmetic coding, whose decoder takes
+// running out of data as no complaint and would fill the whole declared picture from
+// nothing. Comments and other segments count for nothing here: they are no picture.
 constexpr qint64 kMaxPixelsPerByte = 1024;
 
-// Decodes JPEG bytes: the document picture and every JPEG picture file. The result
-// is the whole picture or a null image: bytes that give no picture, a header that
-// declares more than kMaxPixels or more than kMaxPixelsPerByte for each byte present,
-// and damaged data (the decoder's warnings about missing or corrupt data, an absurd
-// number of progressive scans) all give a null image. So decoding never works on
-// more than the bytes present can describe.
+// The decoding work of a picture with several scans (progressive pictures, and those
+// whose colours come in scans of their own) is counted in blocks: each 8 x 8 block of
+// a colour component counts once for every scan that covers it, and every scan counts
+// kWorkPerScan besides. A picture may take kFreeWork, and kWorkPerByte more for each
+// byte of its picture data. libjpeg's own progressive pictures (10 scans) and
+// optimised ones of 30 scans come well within it, at any size up to kMaxPixels; a
+// file whose scans cover the picture again and again with next to no data is stopped
+// when it has used up its share, so that no JPEG of a megabyte costs more than about
+// a second.
+constexpr qint64 kWorkPerScan = 256;
+constexpr qint64 kFreeWork = 8 * 1024 * 1024;
+constexpr qint64 kWorkPerByte = 32;
+
+// The work a JPEG with `pictureBytes` bytes of picture data may cost (see above).
+constexpr qint64 WorkBudget(qint64 pictureBytes)
+{
+    return kFreeWork + kWorkPerByte * pictureBytes;
+}
+
+// The work done by every decoding so far, in the units of WorkBudget: a measure of
+// what decoding cost that does not depend on how busy the machine is.
+qint64 WorkDone();
+
+// The bytes of picture data in a JPEG: the entropy-coded data of its scans, restart
+// markers included, without headers, tables, comments, APPn segments, or the fill
+// bytes that may stand before a marker. 0 for bytes that are no JPEG.
+qint64 PictureDataBytes(const QByteArray &bytes);
+
+// Decodes JPEG bytes: the document picture and every JPEG picture file, with
+// libjpeg. Every sampling of its colours that libjpeg decodes is read, baseline,
+// progressive or arithmetic-coded. The result is the whole picture or a null image.
+// It is null for bytes that give no picture; for a header that declares more than
+// kMaxPixels, or more than kMaxPixelsPerByte for each byte of picture data; for
+// decoding that passes its work budget (WorkBudget); and for missing or damaged
+// picture data: the data of a scan that ends before the picture does, or that the
+// decoder finds corrupt, and scans missing at the end of the file. Decoding stops at
+// the first sign of it. So decoding never works on more than the bytes present can
+// describe. Bytes outside the picture data (stray bytes between segments or after a
+// scan) and a missing end-of-image marker after a whole picture do no harm.
 //
 // With `atLeast` (a thumbnail's size, say), the picture is decoded scaled down by the
 // smallest of the decoder's scaling factors, down to 1/8, that keeps it at least that

@@ -132,10 +132,11 @@ QImage upright(QImage picture, int orientation)
 }
 
 // A JPEG picture goes through the document picture's decoder, with its rules: the
-// declared size held to what the bytes can describe, the number of progressive scans
-// limited, and a file that is damaged or cut short refused at the first sign of it.
-// Qt's reader has none of these: it fills in what is missing, so a small file could
-// keep the program busy for most of a minute and give a grey picture.
+// declared size held to what the picture data can describe, the work of its scans
+// held to what the data earns, and a file whose picture data is damaged or cut short
+// refused at the first sign of it. Qt's reader has none of these: it fills in what is
+// missing, so a small file could keep the program busy for most of a minute and give
+// a grey picture.
 ReadResult readJpeg(QIODevice *device, const QString &name, const QSize &fit)
 {
     // The decoder takes the bytes at once. A file larger than the largest JPEG a
@@ -198,10 +199,19 @@ ReadResult readPng(QIODevice *device, const QString &name, const QSize &fit)
     return result;
 }
 
+// Sets Qt's allocation limit for picture readers (PNG pictures, which Qt decodes) to
+// exactly what a picture of the document's largest size needs once decoded, in
+// megabytes: 512 MB, at eight bytes a pixel for a PNG of 16 bits a channel. Qt's own
+// limit (128 MB) stops at about 32 megapixels, below the photos of many phones.
+void allowDocumentSizedPictures()
+{
+    QImageReader::setAllocationLimit(int(JpegCodec::kMaxPixels * kMaxBytesPerPixel / (1024 * 1024)));
+}
+
 // fit: see Read.
 ReadResult readChecked(QIODevice *device, const QString &name, const QSize &fit)
 {
-    AllowDocumentSizedPictures();
+    allowDocumentSizedPictures();
     const QByteArray format = Format(device);
     if (format.isEmpty())
         return Refused(Refusal::NotAPicture, name);
@@ -233,14 +243,6 @@ ReadResult Read(QIODevice *device)
     if (!device || !device->isReadable())
         return Refused(Refusal::Unreadable, QString());
     return readChecked(device, QString(), QSize());
-}
-
-void AllowDocumentSizedPictures()
-{
-    // Exactly what the largest picture needs, in megabytes: no less, or such a
-    // picture would not load, and no more, so that picture data Qt decodes for a
-    // drop, in whatever format it comes, stays within about the same memory.
-    QImageReader::setAllocationLimit(int(JpegCodec::kMaxPixels * kMaxBytesPerPixel / (1024 * 1024)));
 }
 
 bool FitsDocument(const QImage &picture)

@@ -51,25 +51,20 @@ QByteArray Format(QIODevice *device);
 // by default.
 // A JPEG picture goes through the document picture's decoder (JpegCodec::Decode) with
 // its rules: a file larger than the largest JPEG a document holds
-// (JpegCodec::kMaxEncodedBytes) is refused unread as too large, one that declares
-// more picture than its bytes can hold, that is damaged or cut short, or that has an
-// absurd number of progressive scans is refused as damaged. The picture comes
+// (JpegCodec::kMaxEncodedBytes) is refused unread as too large; one that declares
+// more picture than its picture data can hold, whose picture data is damaged or cut
+// short, or whose scans cost more work than their data earns is refused as damaged.
+// Every sampling of the colours that libjpeg decodes is read. The picture comes
 // upright, turned as its EXIF orientation says.
 // With `fit` (a thumbnail's size), the picture comes scaled to fit within it, keeping
 // its shape, and is decoded at reduced size where its format allows.
 ReadResult Read(const QString &path, const QSize &fit = QSize());
 
-// The same reading from an open device, for picture bytes already in memory: the
-// size is checked before decoding, the format is told from the bytes. A refusal's
-// message speaks of "the picture".
+// The same reading from an open device, for picture bytes already in memory (picture
+// data dropped from another program, whatever type it came as): the size is checked
+// before decoding, the format is told from the bytes. A refusal's message speaks of
+// "the picture".
 ReadResult Read(QIODevice *device);
-
-// Sets Qt's allocation limit for picture readers (files, and picture data dragged in
-// from other programs, which Qt decodes in whatever format it comes) to what a
-// picture of the document's largest size needs once decoded: 512 MB, at eight bytes
-// a pixel for a PNG of 16 bits a channel. Qt's own limit (128 MB) stops at about 32
-// megapixels, below the photos of many phones.
-void AllowDocumentSizedPictures();
 
 // True when a picture (a dropped one, say) is no larger than a document can hold
 // (JpegCodec::kMaxPixels), so saving the document cannot fail on it.

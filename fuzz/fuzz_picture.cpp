@@ -2,8 +2,8 @@
 // picture files (dropped or chosen). Any bytes give a picture within the size rules
 // or none (a picture file saying why; only JPEG and PNG give one), a decoded
 // document picture can be stored and read back, a JPEG picture file is read by the
-// same decoder with the same rules, thumbnails included, and reading takes time in
-// proportion to the bytes.
+// same decoder with the same rules, thumbnails included, and reading takes work and
+// time in proportion to the bytes.
 #include "fuzz/FuzzChecks.h"
 
 #include "core/JpegCodec.h"
@@ -21,15 +21,23 @@ namespace {
 // Pictures up to this many pixels are also encoded and decoded again.
 constexpr qint64 kRoundTripPixels = 64 * 64;
 
-// The processor time the decoders may take for an input: a fixed part (the largest
-// allocations) and a part for each byte, both well above what decoding the most
-// picture a byte may describe takes (1024 pixels of JPEG, kMaxPixelsPerByte; PNG's
-// compression holds at most 1032 bytes of pixels in one), even in the sanitizer
-// build. A reader whose work grows faster than its input (a scan repeated thousands
-// of times, each decoded over the whole declared picture) breaks the rule long
-// before libFuzzer's own timeout would stop it.
+// The processor time the decoders may take for an input: a fixed part and a part for
+// each byte. The decoder's work is held to a budget in proportion to the picture data
+// (JpegCodec::WorkBudget: about a second for a megabyte), and the picture it may
+// allocate to the pixels that data can describe (1024 a byte, kMaxPixelsPerByte; PNG's
+// compression holds at most 1032 bytes of pixels in one), so reading an input three
+// times, a thumbnail included, comes well within this, even in the sanitizer build.
+// A reader whose work grows faster than its input (scans that each cover the whole
+// declared picture with next to no data, or a header that makes the decoder fill the
+// picture from nothing) breaks the rule long before libFuzzer's own timeout would
+// stop it.
 constexpr double kFixedSeconds = 1.0;
-constexpr double kSecondsPerByte = 50e-6;
+constexpr double kSecondsPerByte = 10e-6;
+
+// The work one decoding may count beyond its budget: the decoder stops at the first
+// step that passes it, a row of blocks of a scan (at most ten blocks for each 8
+// pixels of the widest picture).
+constexpr qint64 kWorkOfOneStep = JpegCodec::kWorkPerScan + 1 + 10 * 65536 / 8;
 
 qint64 pixels(const QImage &image)
 {
@@ -48,11 +56,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::clock_t start = std::clock();
     const QByteArray bytes = Bytes(data, size);
 
+    const qint64 budget = JpegCodec::WorkBudget(JpegCodec::PictureDataBytes(bytes));
+    qint64 workBefore = JpegCodec::WorkDone();
     const QImage picture = JpegCodec::Decode(bytes);
+    Require(JpegCodec::WorkDone() - workBefore <= budget + kWorkOfOneStep,
+            "decoding works within the budget its picture data earns");
     if (!picture.isNull()) {
         Require(pixels(picture) <= JpegCodec::kMaxPixels
-                    && pixels(picture) <= qint64(size) * JpegCodec::kMaxPixelsPerByte,
-                "a decoded picture is no larger than its bytes can hold");
+                    && pixels(picture) <= JpegCodec::PictureDataBytes(bytes) * JpegCodec::kMaxPixelsPerByte,
+                "a decoded picture is no larger than its picture data can hold");
         if (pixels(picture) <= kRoundTripPixels) {
             const QByteArray stored = JpegCodec::Encode(picture);
             Require(!stored.isEmpty(), "a decoded picture can be stored");
@@ -60,7 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
     }
     // A thumbnail is decoded scaled down, by the same rules.
+    workBefore = JpegCodec::WorkDone();
     const QImage thumbnail = JpegCodec::Decode(bytes, QSize(128, 128));
+    Require(JpegCodec::WorkDone() - workBefore <= budget + kWorkOfOneStep,
+            "a thumbnail is decoded within the same budget");
     Require(thumbnail.isNull() == picture.isNull(), "a thumbnail is decoded exactly when the whole picture is");
     Require(thumbnail.width() <= picture.width() && thumbnail.height() <= picture.height()
                 && thumbnail.width() >= std::min(128, picture.width())

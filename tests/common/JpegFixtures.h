@@ -1,15 +1,38 @@
 #pragma once
 
 #include <QByteArray>
+#include <QColor>
 #include <QImage>
+#include <QRandomGenerator>
+#include <QSize>
+#include <QVector>
 #include <QtEndian>
 
+#include <csetjmp>
+#include <cstdio> // jpeglib.h relies on FILE and size_t
+#include <cstdlib>
+
+#include <jpeglib.h>
 #include <turbojpeg.h>
 
 // JPEG files made in code for the tests: pictures turned by their EXIF orientation,
 // and files that cost a careless decoder far more than their bytes (no large file is
 // kept; the picture fuzz corpus holds the same bytes).
 namespace JpegFixtures {
+
+// Four flat quarters of four colours, so that every turn and mirror of the picture
+// looks different, and the corners can be told apart after JPEG's rounding.
+inline const QColor kQuarters[4] = {QColor(220, 30, 30), QColor(30, 200, 40), QColor(40, 50, 210),
+                                    QColor(230, 220, 40)};
+
+inline QImage Quarters(int width, int height)
+{
+    QImage picture(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.setPixelColor(x, y, kQuarters[(y < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1)]);
+    return picture;
+}
 
 // The picture as a JPEG written by libjpeg-turbo, progressive when asked; empty when
 // the library refuses it. A grey picture gives a one-component JPEG.
@@ -31,6 +54,229 @@ inline QByteArray Compress(const QImage &picture, bool progressive, int quality 
     tjFree(buf);
     tjDestroy(handle);
     return out;
+}
+
+// How Written lays out a JPEG.
+struct Layout
+{
+    // Each component's sampling, horizontal x vertical (Y, Cb, Cr); empty: libjpeg's
+    // default, 2 x 2 for Y.
+    QVector<QSize> sampling;
+    // The scan script; empty: one scan, or libjpeg's own progressive script (10 scans
+    // for colour) when `progressive`.
+    QVector<jpeg_scan_info> scans;
+    bool progressive = false;
+    bool arithmetic = false;
+    int quality = 90;
+};
+
+// The picture as a JPEG written by libjpeg's own API, laid out as asked; empty when
+// libjpeg refuses the layout. A grey picture gives a one-component JPEG, any other a
+// colour one.
+inline QByteArray Written(const QImage &picture, const Layout &layout)
+{
+    struct Errors : jpeg_error_mgr
+    {
+        std::jmp_buf landing;
+    };
+    const bool grey = picture.format() == QImage::Format_Grayscale8;
+    const QImage pixels = grey ? picture : picture.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info;
+    Errors errors;
+    info.err = jpeg_std_error(&errors);
+    errors.error_exit = [](j_common_ptr common) { std::longjmp(static_cast<Errors *>(common->err)->landing, 1); };
+    errors.emit_message = [](j_common_ptr, int) {};
+    unsigned char *buffer = nullptr;
+    unsigned long size = 0;
+    if (setjmp(errors.landing)) {
+        jpeg_destroy_compress(&info);
+        std::free(buffer);
+        return {};
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(pixels.width());
+    info.image_height = JDIMENSION(pixels.height());
+    info.input_components = grey ? 1 : 3;
+    info.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, layout.quality, TRUE);
+    info.arith_code = layout.arithmetic ? TRUE : FALSE;
+    for (int c = 0; c < layout.sampling.size() && c < info.num_components; ++c) {
+        info.comp_info[c].h_samp_factor = layout.sampling[c].width();
+        info.comp_info[c].v_samp_factor = layout.sampling[c].height();
+    }
+    if (!layout.scans.isEmpty()) {
+        info.scan_info = layout.scans.constData();
+        info.num_scans = int(layout.scans.size());
+    } else if (layout.progressive) {
+        jpeg_simple_progression(&info);
+    }
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<uchar *>(pixels.constScanLine(int(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    const QByteArray out(reinterpret_cast<const char *>(buffer), qsizetype(size));
+    std::free(buffer);
+    return out;
+}
+
+// A progressive scan script for a colour picture that refines the brightness in
+// twelve bands and the colours in one, each in two steps: 30 scans, as optimising
+// tools write them.
+inline QVector<jpeg_scan_info> ThirtyScans()
+{
+    const auto scan = [](int component, int ss, int se, int ah, int al) {
+        jpeg_scan_info s{};
+        s.comps_in_scan = 1;
+        s.component_index[0] = component;
+        s.Ss = ss;
+        s.Se = se;
+        s.Ah = ah;
+        s.Al = al;
+        return s;
+    };
+    jpeg_scan_info dc{};
+    dc.comps_in_scan = 3;
+    dc.component_index[0] = 0;
+    dc.component_index[1] = 1;
+    dc.component_index[2] = 2;
+    dc.Al = 1;
+    const int bands[][2] = {{1, 1},   {2, 2},   {3, 4},   {5, 6},   {7, 9},   {10, 13},
+                            {14, 18}, {19, 24}, {25, 31}, {32, 40}, {41, 51}, {52, 63}};
+    QVector<jpeg_scan_info> scans{dc};
+    for (const auto &band : bands)
+        scans << scan(0, band[0], band[1], 0, 1);
+    scans << scan(1, 1, 63, 0, 1) << scan(2, 1, 63, 0, 1);
+    for (const auto &band : bands)
+        scans << scan(0, band[0], band[1], 1, 0);
+    scans << scan(1, 1, 63, 1, 0) << scan(2, 1, 63, 1, 0);
+    dc.Ah = 1;
+    dc.Al = 0;
+    scans << dc;
+    return scans;
+}
+
+// A progressive scan script for a grey picture of one scan for its brightness (DC)
+// and `acScans` for its detail (AC), as consistent as any: one coefficient at a time,
+// each first in its top bits and then refined bit by bit (eight scans a coefficient).
+inline QVector<jpeg_scan_info> ManyDetailScans(int acScans)
+{
+    jpeg_scan_info dc{};
+    dc.comps_in_scan = 1;
+    QVector<jpeg_scan_info> scans{dc};
+    for (int k = 1; k <= 63; ++k) {
+        for (int al = 7; al >= 0 && scans.size() <= acScans; --al) {
+            jpeg_scan_info ac = dc;
+            ac.Ss = ac.Se = k;
+            ac.Ah = al == 7 ? 0 : al + 1;
+            ac.Al = al;
+            scans << ac;
+        }
+    }
+    return scans;
+}
+
+// A grey picture of side x side whose 8 x 8 blocks each have a flat shade of their
+// own: at quality 100 all its detail (AC) is zero, and its brightness (DC) takes some
+// bits for every block.
+inline QImage ShadedBlocks(int side)
+{
+    QImage grey(side, side, QImage::Format_Grayscale8);
+    QRandomGenerator shades(7);
+    QVector<uchar> row(side / 8 + 1);
+    for (int y = 0; y < side; ++y) {
+        if (y % 8 == 0)
+            for (uchar &shade : row)
+                shade = uchar(shades.bounded(256));
+        uchar *line = grey.scanLine(y);
+        for (int x = 0; x < side; ++x)
+            line[x] = row[x / 8];
+    }
+    return grey;
+}
+
+// A valid progressive grey JPEG of side x side, written bit by bit: one scan for
+// its brightness, one bit a block, then `acScans` scans of its detail (ManyDetailScans)
+// that each cover the whole picture with runs of empty blocks, a few dozen bytes a
+// scan. Each of those scans costs a decoder a pass over every block of the picture:
+// for 8192 x 8192 and 499 such scans, about 180 kB that once took 10 s to decode.
+inline QByteArray EmptyScans(int side, int acScans)
+{
+    QByteArray jpeg("\xFF\xD8", 2);
+    const auto segment = [&jpeg](uchar marker, const QByteArray &body) {
+        jpeg += char(0xFF);
+        jpeg += char(marker);
+        char length[2];
+        qToBigEndian(quint16(body.size() + 2), length);
+        jpeg += QByteArray(length, 2) + body;
+    };
+    segment(0xDB, QByteArray(1, 0) + QByteArray(64, 1)); // quantisation: all ones
+    char sideBytes[2];
+    qToBigEndian(quint16(side), sideBytes);
+    const QByteArray sideField(sideBytes, 2);
+    segment(0xC2, QByteArray(1, 8) + sideField + sideField + QByteArray("\x01\x01\x11\x00", 4));
+    // One code each, of one bit: brightness difference 0, and a run of 2^14 and more
+    // empty blocks (its length in 14 more bits).
+    const QByteArray oneCode = QByteArray(1, 1) + QByteArray(15, 0);
+    segment(0xC4, QByteArray(1, 0x00) + oneCode + QByteArray(1, 0x00));
+    segment(0xC4, QByteArray(1, 0x10) + oneCode + QByteArray(1, char(0xE0)));
+
+    // Entropy-coded data: bits filled from the top, a stuffed zero after each 0xFF
+    // byte, the last byte filled up with ones.
+    struct Bits
+    {
+        QByteArray out;
+        quint32 pending = 0;
+        int count = 0;
+        void put(quint32 value, int n)
+        {
+            for (int i = n - 1; i >= 0; --i) {
+                pending = (pending << 1) | ((value >> i) & 1u);
+                if (++count == 8) {
+                    out += char(pending);
+                    if (pending == 0xFF)
+                        out += char(0);
+                    pending = 0;
+                    count = 0;
+                }
+            }
+        }
+        QByteArray done()
+        {
+            if (count)
+                put(0xFF, 8 - count);
+            return out;
+        }
+    };
+    const qint64 blocks = qint64((side + 7) / 8) * ((side + 7) / 8);
+    const QVector<jpeg_scan_info> scans = ManyDetailScans(acScans);
+    for (const jpeg_scan_info &scan : scans) {
+        segment(0xDA, QByteArray("\x01\x01\x00", 3) + char(scan.Ss) + char(scan.Se) + char(scan.Ah << 4 | scan.Al));
+        Bits bits;
+        if (scan.Ss == 0) {
+            for (qint64 b = 0; b < blocks; ++b)
+                bits.put(0, 1);
+        } else {
+            for (qint64 covered = 0; covered < blocks; covered += 32767)
+                bits.put(0x3FFF, 15); // the code 0, then 2^14 - 1 more: 32767 blocks
+        }
+        jpeg += bits.done();
+    }
+    jpeg += QByteArray("\xFF\xD9", 2);
+    return jpeg;
+}
+
+// The JPEG with a comment segment of `size` bytes (at most 65533) after its start
+// marker: bytes that are no picture.
+inline QByteArray WithComment(const QByteArray &jpeg, int size)
+{
+    char length[2];
+    qToBigEndian(quint16(size + 2), length);
+    return jpeg.left(2) + QByteArray("\xFF\xFE", 2) + QByteArray(length, 2) + QByteArray(size, 'c') + jpeg.mid(2);
 }
 
 // Offset of the first marker 0xFF `code` at or after `from`, or -1.

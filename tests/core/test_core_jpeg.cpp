@@ -82,6 +82,20 @@ QByteArray greyJpeg(int width, int height)
     return out;
 }
 
+// A colour picture whose brightness and two colours each come in a scan of their own.
+JpegFixtures::Layout coloursInScansOfTheirOwn()
+{
+    JpegFixtures::Layout layout;
+    for (int c = 0; c < 3; ++c) {
+        jpeg_scan_info scan{};
+        scan.comps_in_scan = 1;
+        scan.component_index[0] = c;
+        scan.Se = 63;
+        layout.scans << scan;
+    }
+    return layout;
+}
+
 } // namespace
 
 class TestCoreJpeg : public QObject
@@ -144,16 +158,200 @@ private slots:
         QByteArray marker = whole;
         marker.replace(whole.size() / 2, 2, QByteArray("\xFF\xD9", 2));
         QTest::newRow("end marker inside the data") << marker;
-        QByteArray extraneous = whole;
-        extraneous.insert(whole.size() - 2, QByteArray("garbage"));
-        QTest::newRow("stray bytes before the end marker") << extraneous;
+        // Cut off between two scans: each scan read is whole, but scans are missing.
+        const QByteArray coloursApart = JpegFixtures::Written(busyPicture(64, 64), coloursInScansOfTheirOwn());
+        QTest::newRow("colours in scans of their own, the last missing")
+            << coloursApart.left(JpegFixtures::MarkerAt(coloursApart, 0xDA, JpegFixtures::MarkerAt(coloursApart, 0xDA) + 2));
+        const qsizetype lastScan = progressive.lastIndexOf(QByteArray("\xFF\xDA", 2));
+        QTest::newRow("progressive, the last scan missing") << progressive.left(lastScan);
+        // The arithmetic decoder takes running out of data as no complaint.
+        JpegFixtures::Layout arithmetic;
+        arithmetic.arithmetic = true;
+        const QByteArray coded = JpegFixtures::Written(busyPicture(64, 64), arithmetic);
+        QTest::newRow("arithmetic, cut after half") << coded.left(coded.size() / 2);
+        arithmetic.progressive = true;
+        const QByteArray codedProgressive = JpegFixtures::Written(busyPicture(64, 64), arithmetic);
+        QTest::newRow("arithmetic progressive, cut after half") << codedProgressive.left(codedProgressive.size() / 2);
     }
     void damagedDataGivesNoPicture()
     {
         QFETCH(QByteArray, jpeg);
+        QVERIFY(jpeg.size() > 100);
         QVERIFY(JpegCodec::Decode(jpeg).isNull());
         // A thumbnail is decoded by the same rules.
         QVERIFY(JpegCodec::Decode(jpeg, QSize(16, 16)).isNull());
+    }
+
+    // Quirks of real files that leave the whole picture there are read: bytes outside
+    // the picture data, and an end marker missing after the last scan.
+    void harmlessQuirksRead_data()
+    {
+        QTest::addColumn<QByteArray>("clean");
+        QTest::addColumn<QByteArray>("quirky");
+        const QImage picture = busyPicture(64, 48);
+        const QByteArray whole = JpegCodec::Encode(picture);
+        const qsizetype tables = JpegFixtures::MarkerAt(whole, 0xDB);
+        QTest::newRow("two stray bytes between header segments")
+            << whole << whole.left(tables) + QByteArray("\x00\x2A", 2) + whole.mid(tables);
+        QTest::newRow("stray bytes after the picture data")
+            << whole << whole.left(whole.size() - 2) + QByteArray("garbage") + whole.right(2);
+        JpegFixtures::Layout arithmetic;
+        arithmetic.arithmetic = true;
+        JpegFixtures::Layout arithmeticProgressive = arithmetic;
+        arithmeticProgressive.progressive = true;
+        JpegFixtures::Layout thirty;
+        thirty.scans = JpegFixtures::ThirtyScans();
+        const struct
+        {
+            const char *name;
+            QByteArray bytes;
+        } ends[] = {
+            {"no end marker", whole},
+            {"progressive, no end marker", progressiveJpeg(picture)},
+            {"30 scans, no end marker", JpegFixtures::Written(picture, thirty)},
+            {"colours in scans of their own, no end marker", JpegFixtures::Written(picture, coloursInScansOfTheirOwn())},
+            {"arithmetic, no end marker", JpegFixtures::Written(picture, arithmetic)},
+            {"arithmetic progressive, no end marker", JpegFixtures::Written(picture, arithmeticProgressive)},
+        };
+        for (const auto &end : ends) {
+            QVERIFY(end.bytes.endsWith("\xFF\xD9"));
+            QTest::newRow(end.name) << end.bytes << end.bytes.chopped(2);
+        }
+    }
+    void harmlessQuirksRead()
+    {
+        QFETCH(QByteArray, clean);
+        QFETCH(QByteArray, quirky);
+        const QImage expected = JpegCodec::Decode(clean);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(JpegCodec::Decode(quirky), expected);
+        QCOMPARE(JpegCodec::Decode(quirky, QSize(16, 16)), JpegCodec::Decode(clean, QSize(16, 16)));
+        QCOMPARE(JpegCodec::DeclaredSize(quirky), expected.size());
+    }
+
+    // Every sampling of the colours that libjpeg decodes is read, coded any way.
+    void everySamplingRead_data()
+    {
+        QTest::addColumn<QVector<QSize>>("sampling");
+        QTest::addColumn<bool>("progressive");
+        QTest::addColumn<bool>("arithmetic");
+        const struct
+        {
+            const char *name;
+            QVector<QSize> sampling;
+        } samplings[] = {
+            {"4:4:4", {{1, 1}, {1, 1}, {1, 1}}},
+            {"4:2:0", {{2, 2}, {1, 1}, {1, 1}}},
+            {"4:4:1, 1 x 4", {{1, 4}, {1, 1}, {1, 1}}},
+            {"4:1:0, 4 x 2", {{4, 2}, {1, 1}, {1, 1}}},
+            {"3 x 1", {{3, 1}, {1, 1}, {1, 1}}},
+            {"1 x 1, 2 x 2, 1 x 1", {{1, 1}, {2, 2}, {1, 1}}},
+        };
+        for (const auto &s : samplings) {
+            QTest::addRow("%s, baseline", s.name) << s.sampling << false << false;
+            QTest::addRow("%s, progressive", s.name) << s.sampling << true << false;
+            QTest::addRow("%s, arithmetic", s.name) << s.sampling << false << true;
+        }
+    }
+    void everySamplingRead()
+    {
+        QFETCH(QVector<QSize>, sampling);
+        QFETCH(bool, progressive);
+        QFETCH(bool, arithmetic);
+        JpegFixtures::Layout layout;
+        layout.sampling = sampling;
+        layout.progressive = progressive;
+        layout.arithmetic = arithmetic;
+        layout.quality = 95;
+        const QSize size(96, 64);
+        const QByteArray jpeg = JpegFixtures::Written(JpegFixtures::Quarters(size.width(), size.height()), layout);
+        QVERIFY(!jpeg.isEmpty());
+        QCOMPARE(JpegCodec::DeclaredSize(jpeg), size);
+        const QImage picture = JpegCodec::Decode(jpeg);
+        QCOMPARE(picture.size(), size);
+        QCOMPARE(JpegCodec::Decode(jpeg, QSize(24, 16)).size(), QSize(24, 16));
+        // The middle of each quarter keeps its colour.
+        for (int q = 0; q < 4; ++q) {
+            const QColor want = JpegFixtures::kQuarters[q];
+            const QColor have = picture.pixelColor((q % 2 ? 3 : 1) * size.width() / 4, (q / 2 ? 3 : 1) * size.height() / 4);
+            QVERIFY2(qAbs(have.red() - want.red()) <= 8 && qAbs(have.green() - want.green()) <= 8
+                         && qAbs(have.blue() - want.blue()) <= 8,
+                     qPrintable(QStringLiteral("quarter %1: %2, not %3").arg(q).arg(have.name(), want.name())));
+        }
+    }
+
+    // The scans of a picture cost decoding work in proportion to its picture data.
+    // These files are valid, but their scans cover the picture again and again with
+    // next to no data: the first took 10 s and 600 MB to decode, and was then taken as
+    // a grey 64-megapixel picture. They are stopped when their work passes the budget
+    // their data earns, a fraction of what they ask for.
+    void workStaysWithinItsBudget_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        QTest::addColumn<qint64>("asked"); // the work the file's scans ask for
+        QTest::newRow("8192 x 8192, 499 scans of empty blocks") << JpegFixtures::EmptyScans(8192, 499)
+                                                                << qint64(500) * 1024 * 1024;
+        JpegFixtures::Layout layout;
+        layout.quality = 100;
+        layout.scans = JpegFixtures::ManyDetailScans(500);
+        QTest::newRow("2048 x 2048, 500 scans") << JpegFixtures::Written(JpegFixtures::ShadedBlocks(2048), layout)
+                                                << qint64(501) * 256 * 256;
+        layout.arithmetic = true;
+        QTest::newRow("2048 x 2048, 500 scans, arithmetic")
+            << JpegFixtures::Written(JpegFixtures::ShadedBlocks(2048), layout) << qint64(501) * 256 * 256;
+    }
+    void workStaysWithinItsBudget()
+    {
+        QFETCH(QByteArray, jpeg);
+        QFETCH(qint64, asked);
+        QVERIFY(!jpeg.isEmpty());
+        const qint64 budget = JpegCodec::WorkBudget(JpegCodec::PictureDataBytes(jpeg));
+        QVERIFY(asked > 2 * budget);
+        // Within the size rule: only the work tells.
+        const QSize declared = JpegCodec::DeclaredSize(jpeg);
+        QVERIFY(qint64(declared.width()) * declared.height()
+                <= JpegCodec::PictureDataBytes(jpeg) * JpegCodec::kMaxPixelsPerByte);
+        // The decoder stops within one row of blocks of passing the budget.
+        const qint64 oneRow = JpegCodec::kWorkPerScan + 1 + 4 * 1024;
+        for (const QSize &atLeast : {QSize(), QSize(128, 128)}) {
+            const qint64 before = JpegCodec::WorkDone();
+            QVERIFY(JpegCodec::Decode(jpeg, atLeast).isNull());
+            const qint64 work = JpegCodec::WorkDone() - before;
+            QVERIFY2(work > budget && work <= budget + oneRow,
+                     qPrintable(QStringLiteral("work %1 for a budget of %2").arg(work).arg(budget)));
+        }
+    }
+
+    // Ordinary progressive pictures, of as many scans as tools write, decode within
+    // their budget, the plainest of the largest included: a white page of 8192 x 8192
+    // in libjpeg's 10 scans earns next to nothing for its work.
+    void ordinaryScansWithinBudget_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        JpegFixtures::Layout ten;
+        ten.progressive = true;
+        JpegFixtures::Layout thirty;
+        thirty.scans = JpegFixtures::ThirtyScans();
+        JpegFixtures::Layout arithmetic = ten;
+        arithmetic.arithmetic = true;
+        const QImage busy = busyPicture(1024, 768);
+        QTest::newRow("10 scans") << JpegFixtures::Written(busy, ten);
+        QTest::newRow("30 scans") << JpegFixtures::Written(busy, thirty);
+        QTest::newRow("10 scans, arithmetic") << JpegFixtures::Written(busy, arithmetic);
+        QImage white(8192, 8192, QImage::Format_RGB888);
+        white.fill(Qt::white);
+        QTest::newRow("white page, 8192 x 8192, 10 scans") << JpegFixtures::Written(white, ten);
+    }
+    void ordinaryScansWithinBudget()
+    {
+        QFETCH(QByteArray, jpeg);
+        QVERIFY(!jpeg.isEmpty());
+        const qint64 before = JpegCodec::WorkDone();
+        const QImage decoded = JpegCodec::Decode(jpeg);
+        const qint64 work = JpegCodec::WorkDone() - before;
+        QVERIFY(!decoded.isNull());
+        QCOMPARE(decoded.size(), JpegCodec::DeclaredSize(jpeg));
+        QVERIFY(work > 0 && work <= JpegCodec::WorkBudget(JpegCodec::PictureDataBytes(jpeg)));
     }
 
     // For a thumbnail the picture is decoded scaled down, by the smallest of the
@@ -238,10 +436,13 @@ private slots:
         QTest::newRow("8192 x 8192 from a small file") << declaring(small, 8192, 8192) << false;
         const QByteArray progressive = progressiveJpeg(busyPicture(16, 16));
         QTest::newRow("progressive, 8192 x 8192") << declaring(progressive, 8192, 8192) << false;
-        // Here the decoder itself never complains: only the size rule stops it.
-        const int rows = int(small.size() * JpegCodec::kMaxPixelsPerByte / 1024);
+        // Here the decoder itself never complains: only the size rule stops it. Only the
+        // picture data counts, not the comments or other segments around it.
+        const int rows = int(JpegCodec::PictureDataBytes(small) * JpegCodec::kMaxPixelsPerByte / 1024);
         QTest::newRow("arithmetic, one row above the limit") << declaring(small, 1024, rows + 1, true) << false;
         QTest::newRow("arithmetic, at the limit") << declaring(small, 1024, rows, true) << true;
+        QTest::newRow("arithmetic, one row above the limit, with a long comment")
+            << JpegFixtures::WithComment(declaring(small, 1024, rows + 1, true), 60000) << false;
         // A plain white page is the most compact picture a real writer stores.
         QImage white(1024, 1024, QImage::Format_RGB32);
         white.fill(Qt::white);

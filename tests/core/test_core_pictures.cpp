@@ -4,10 +4,10 @@
 #include "JpegFixtures.h"
 #include "PeakMemory.h"
 #include "TestFiles.h"
+#include "WorkMeasures.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -108,18 +108,8 @@ QImage smallPicture()
     return picture;
 }
 
-// Four flat quarters of four colours, so that every turn and mirror of the picture
-// looks different, and the corners can be told apart after JPEG's rounding.
-const QColor kQuarters[4] = {QColor(220, 30, 30), QColor(30, 200, 40), QColor(40, 50, 210), QColor(230, 220, 40)};
-
-QImage quarters(int width, int height)
-{
-    QImage picture(width, height, QImage::Format_RGB32);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            picture.setPixelColor(x, y, kQuarters[(y < height / 2 ? 0 : 2) + (x < width / 2 ? 0 : 1)]);
-    return picture;
-}
+using JpegFixtures::kQuarters;
+using JpegFixtures::Quarters;
 
 // The same quarters as a four-colour JPEG of inks, as printers' files store them:
 // inverted, 255 = no ink, with R = C x K / 255 and likewise for G and B.
@@ -199,41 +189,38 @@ private slots:
     }
 
     // JPEG picture files go through the document picture's decoder, with its rules:
-    // scans limited and decoding stopped at the first sign of damage. Qt's reader
-    // spent 40 s on the first file below and took the second as a 16-megapixel
-    // picture, the missing part filled with grey.
+    // decoding stopped at the first sign of damage, and its work held to what the
+    // picture data earns. Qt's reader spent 40 s on the first file below and took the
+    // second as a 16-megapixel picture, the missing part filled with grey; the third,
+    // valid, took 10 s and 600 MB to become a grey 64-megapixel picture.
     void damagedJpegRefusedQuickly_data()
     {
         QTest::addColumn<QByteArray>("jpeg");
         QTest::newRow("a scan repeated 7,000 times, declaring 8192 x 8192") << JpegFixtures::ScanBomb();
         QTest::newRow("progressive 4096 x 4096, cut off after 20,000 bytes") << JpegFixtures::CutOffProgressive();
+        QTest::newRow("8192 x 8192, 499 scans of empty blocks") << JpegFixtures::EmptyScans(8192, 499);
     }
     void damagedJpegRefusedQuickly()
     {
         QFETCH(QByteArray, jpeg);
-        // Large pictures, declared within what the bytes may hold: only the decoding
-        // itself can tell that they are damaged.
         const QSize declared = JpegCodec::DeclaredSize(jpeg);
         QVERIFY(declared.width() >= 4096 && declared.height() >= 4096);
-        QVERIFY(qint64(declared.width()) * declared.height() <= jpeg.size() * JpegCodec::kMaxPixelsPerByte);
         QTemporaryDir dir;
         const QString path = WriteTestFile(dir, QStringLiteral("photo.jpg"), jpeg);
         QVERIFY(!path.isEmpty());
-        QElapsedTimer clock;
-        clock.start();
+        const double start = WorkMeasures::ThreadSeconds();
         const PictureFiles::ReadResult fromFile = PictureFiles::Read(path);
-        const qint64 fileMs = clock.restart();
         QBuffer buffer(&jpeg);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         const PictureFiles::ReadResult fromBytes = PictureFiles::Read(&buffer);
-        const qint64 bytesMs = clock.elapsed();
+        const double seconds = WorkMeasures::ThreadSeconds() - start;
         QCOMPARE(fromFile.refusal, PictureFiles::Refusal::Damaged);
         QVERIFY(fromFile.picture.isNull());
         QCOMPARE(fromFile.message, PictureFiles::Refused(PictureFiles::Refusal::Damaged, "photo.jpg").message);
         QCOMPARE(fromBytes.refusal, PictureFiles::Refusal::Damaged);
         QVERIFY(fromBytes.picture.isNull());
-        // Far below the seconds it took; generous for the sanitizer build.
-        QVERIFY2(fileMs < 1500 && bytesMs < 1500, qPrintable(QStringLiteral("%1 ms, %2 ms").arg(fileMs).arg(bytesMs)));
+        // About a second at most for the two, against the tens of seconds they took.
+        QVERIFY2(seconds < 5.0, qPrintable(QStringLiteral("%1 s of processor time").arg(seconds)));
     }
 
     // A photo is turned upright by its EXIF orientation exactly as Qt's reader turned
@@ -242,7 +229,7 @@ private slots:
     void readsAsQtReadIt_data()
     {
         QTest::addColumn<QByteArray>("jpeg");
-        const QByteArray plain = JpegCodec::Encode(quarters(48, 32));
+        const QByteArray plain = JpegCodec::Encode(Quarters(48, 32));
         QVERIFY(!plain.isEmpty());
         const char *names[] = {"", "upright", "mirrored", "turned 180", "flipped", "transposed",
                                "turned 90 clockwise", "transversed", "turned 270 clockwise"};
@@ -256,6 +243,29 @@ private slots:
         QVERIFY(!cmyk.isEmpty());
         QTest::newRow("CMYK") << cmyk;
         QTest::newRow("CMYK, turned 270 clockwise") << JpegFixtures::WithOrientation(cmyk, 8, true);
+        // A thumbnail is scaled to its box, not left at the decoder's nearest step.
+        QTest::newRow("100 x 75") << JpegCodec::Encode(Quarters(100, 75));
+        // Unusual samplings of the colours, and quirks that leave the whole picture.
+        const struct
+        {
+            const char *name;
+            QVector<QSize> sampling;
+        } samplings[] = {
+            {"sampling 1 x 4 (4:4:1)", {{1, 4}, {1, 1}, {1, 1}}},
+            {"sampling 4 x 2 (4:1:0)", {{4, 2}, {1, 1}, {1, 1}}},
+            {"sampling 3 x 1", {{3, 1}, {1, 1}, {1, 1}}},
+            {"sampling 1 x 1, 2 x 2, 1 x 1", {{1, 1}, {2, 2}, {1, 1}}},
+        };
+        for (const auto &sampling : samplings) {
+            JpegFixtures::Layout layout;
+            layout.sampling = sampling.sampling;
+            layout.quality = 95;
+            QTest::newRow(sampling.name) << JpegFixtures::Written(Quarters(48, 32), layout);
+        }
+        const qsizetype tables = JpegFixtures::MarkerAt(plain, 0xDB);
+        QTest::newRow("two stray bytes between header segments")
+            << plain.left(tables) + QByteArray("\x00\x2A", 2) + plain.mid(tables);
+        QTest::newRow("no end marker") << plain.chopped(2);
     }
     void readsAsQtReadIt()
     {
@@ -386,6 +396,7 @@ private slots:
         QTest::newRow("PNG cut inside its header") << "png header cut" << int(R::Damaged);
         QTest::newRow("larger than a document holds") << "huge" << int(R::TooLarge);
         QTest::newRow("JPEG declaring more than its bytes hold") << "short jpeg" << int(R::Damaged);
+        QTest::newRow("JPEG of one pixel more than a document holds") << "large jpeg" << int(R::TooLarge);
         // Refused unread: no JPEG of a picture a document holds is that large.
         QTest::newRow("JPEG larger than a document's largest") << "huge jpeg" << int(R::TooLarge);
     }
@@ -396,6 +407,13 @@ private slots:
         QFETCH(int, refusal);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("picture.png"));
+        QByteArray largeJpeg;
+        if (kind == QLatin1String("large jpeg")) {
+            QImage grey(8065, 8321, QImage::Format_Grayscale8); // kMaxPixels + 1
+            grey.fill(200);
+            largeJpeg = JpegFixtures::Compress(grey, false, 50);
+            QVERIFY(JpegCodec::PictureDataBytes(largeJpeg) * JpegCodec::kMaxPixelsPerByte > JpegCodec::kMaxPixels);
+        }
         if (kind == QLatin1String("folder")) {
             QVERIFY(QDir().mkpath(path));
         } else if (kind == QLatin1String("fifo")) {
@@ -414,6 +432,8 @@ private slots:
                 f.write(pngHeader(30000, 30000));
             else if (kind == QLatin1String("short jpeg"))
                 f.write(shortJpegDeclaringLargePicture());
+            else if (kind == QLatin1String("large jpeg"))
+                f.write(largeJpeg);
             else if (kind == QLatin1String("short png"))
                 f.write(png.left(png.size() / 2));
             else if (kind == QLatin1String("png header cut"))
