@@ -12,29 +12,61 @@ namespace DeferredDrop {
 
 namespace {
 
-// The picture-data types read as picture files are, in the order Qt itself prefers
-// them when a drop offers several.
-const char *const kPictureFileTypes[] = {"image/png", "image/jpeg"};
-
-// The bytes of a JPEG or PNG picture that a drop offers as picture data, and their
-// type; empty when it offers neither.
-QByteArray pictureFileBytes(const QMimeData *data, QString *type = nullptr)
+// The types under which a drop may offer picture data, in the order they are looked
+// at: PNG and JPEG as Qt itself prefers them, any other picture type as offered, then
+// Qt's own type for a picture, which another program may fill with any bytes.
+QStringList pictureTypes(const QMimeData *data)
 {
-    for (const char *name : kPictureFileTypes) {
-        const QString candidate = QString::fromLatin1(name);
-        if (!data->hasFormat(candidate))
-            continue;
-        const QByteArray bytes = data->data(candidate);
-        if (bytes.isEmpty())
-            continue;
-        if (type)
-            *type = candidate;
-        return bytes;
+    const QString qtPicture = QStringLiteral("application/x-qt-image");
+    QStringList preferred, others;
+    bool qtType = false;
+    for (const QString &type : data->formats()) {
+        if (type.compare(QLatin1String("image/png"), Qt::CaseInsensitive) == 0)
+            preferred.prepend(type);
+        else if (type.compare(QLatin1String("image/jpeg"), Qt::CaseInsensitive) == 0)
+            preferred.append(type);
+        else if (type.startsWith(QLatin1String("image/"), Qt::CaseInsensitive))
+            others.append(type);
+        else if (type == qtPicture)
+            qtType = true;
     }
-    return {};
+    QStringList types = preferred + others;
+    if (qtType)
+        types.append(qtPicture);
+    return types;
 }
 
-// JPEG or PNG bytes read by the one reader of picture files, by its rules.
+// The bytes of the picture data a drop offers, and their type: the first that hold a
+// JPEG or PNG picture, told by their content, else the first there are, which the
+// picture reader refuses; empty when the drop offers no picture data as bytes (a
+// picture of this program's own, say).
+QByteArray pictureFileBytes(const QMimeData *data, QString *type = nullptr)
+{
+    QByteArray first;
+    QString firstType;
+    for (const QString &candidate : pictureTypes(data)) {
+        QByteArray bytes = data->data(candidate);
+        if (bytes.isEmpty())
+            continue;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        if (!PictureFiles::Format(&buffer).isEmpty()) {
+            if (type)
+                *type = candidate;
+            return bytes;
+        }
+        if (first.isEmpty()) {
+            first = bytes;
+            firstType = candidate;
+        }
+    }
+    if (type)
+        *type = firstType;
+    return first;
+}
+
+// Picture data read by the one reader of picture files, by its rules: JPEG and PNG
+// pictures are read, everything else is refused.
 PictureFiles::ReadResult readPictureBytes(QByteArray bytes)
 {
     QBuffer buffer(&bytes);
@@ -49,16 +81,15 @@ std::shared_ptr<QMimeData> Copy(const QMimeData *data)
     auto copy = std::make_shared<QMimeData>();
     if (!data)
         return copy;
-    // The bytes of a JPEG or PNG picture are kept as they came, for the picture
-    // reader; asked for an image, Qt would decode them with its own readers, which
-    // take any JPEG, however long it keeps the program busy.
+    // Picture data is kept as the bytes that came, whatever type it is offered as,
+    // for the picture reader; asked for an image, Qt would decode the bytes with its
+    // own readers, which take any JPEG, however long it keeps the program busy, and
+    // formats the program does not read.
     QString type;
     if (const QByteArray bytes = pictureFileBytes(data, &type); !bytes.isEmpty()) {
         copy->setData(type, bytes);
     } else if (data->hasImage()) {
-        // Picture data of another format is decoded here: a photo of a size the
-        // document holds must not stop at Qt's own allocation limit.
-        PictureFiles::AllowDocumentSizedPictures();
+        // A picture this program made itself, already decoded.
         copy->setImageData(data->imageData());
     }
     if (data->hasUrls())

@@ -7,6 +7,7 @@
 
 #include "EditingFixture.h"
 #include "JpegFixtures.h"
+#include "WorkMeasures.h"
 
 #include "app/DocumentPicture.h"
 #include "app/GlobalsUi.h"
@@ -135,22 +136,40 @@ class ForeignPictureDrop : public QMimeData
 {
 public:
     ForeignPictureDrop(const QString &type, const QByteArray &bytes) : m_type(type), m_bytes(bytes) {}
-    QStringList formats() const override { return {m_type, QStringLiteral("application/x-qt-image")}; }
+    QStringList formats() const override
+    {
+        QStringList types{m_type};
+        if (m_type != QLatin1String("application/x-qt-image"))
+            types << QStringLiteral("application/x-qt-image");
+        if (m_withFile)
+            types << QStringLiteral("text/uri-list");
+        return types;
+    }
     bool hasFormat(const QString &type) const override { return formats().contains(type); }
+    // A picture file that the drop carries too.
+    void setFile(const QString &file)
+    {
+        setUrls({QUrl::fromLocalFile(file)});
+        m_withFile = true;
+    }
 
 protected:
-    QVariant retrieveData(const QString &type, QMetaType) const override
+    // As Qt gives what another program offers: asked for bytes, the bytes as they
+    // came; asked for Qt's picture type as a picture, whatever Qt's readers make of
+    // the bytes.
+    QVariant retrieveData(const QString &type, QMetaType as) const override
     {
-        if (type == m_type)
-            return m_bytes;
-        if (type == QLatin1String("application/x-qt-image"))
+        if (type == QLatin1String("application/x-qt-image") && as.id() != QMetaType::QByteArray)
             return QImage::fromData(m_bytes);
-        return {};
+        if (type == m_type || type == QLatin1String("application/x-qt-image"))
+            return m_bytes;
+        return QMimeData::retrieveData(type, as);
     }
 
 private:
     QString m_type;
     QByteArray m_bytes;
+    bool m_withFile = false;
 };
 
 // The scripted services with a print dialog that prints to a PDF file when accepted.
@@ -715,46 +734,91 @@ void TestDocumentPicture::oversizedPictureDropRefused()
     QVERIFY(services()->messages.isEmpty());
 }
 
-// JPEG or PNG bytes dropped from another program are read as a picture file is, by
-// the same rules: a JPEG that would keep Qt's reader busy for most of a minute (one
-// empty scan repeated thousands of times) is refused at once as damaged, and a photo
-// comes upright as its EXIF orientation says.
+// Picture data dropped from another program is read as a picture file is, by its
+// content and the same rules, whatever type it is offered as: a JPEG whose scans would
+// keep a decoder busy for seconds is refused as damaged, as is one cut short (Qt's
+// reader showed its missing half grey) or one that declares far more picture than its
+// bytes hold (Qt's reader made 8192 x 8192 of 900 bytes); one of 200,000 empty
+// segments is read at once (Qt's reader took most of a minute); a photo comes upright
+// as its EXIF orientation says; other formats are refused. When a drop also carries a
+// picture file, refused data leaves the file to be read.
 void TestDocumentPicture::pictureDataDropReadAsAFile_data()
 {
     QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("withFile");
+    QTest::addColumn<QSize>("taken"); // the picture's size; empty when refused
+    QTest::addColumn<QString>("message");
+    QImage photo(40, 20, QImage::Format_RGB32);
+    photo.fill(Qt::blue);
+    const QString damaged = QStringLiteral("The picture cannot be read: the file is damaged or incomplete. Please "
+                                           "choose another picture.");
+    const QString other =
+        QStringLiteral("This is not a JPEG or PNG picture. Only JPEG and PNG pictures can be used.");
+    QImage grey(16, 16, QImage::Format_Grayscale8);
+    grey.fill(90);
+    const QByteArray plainJpeg = JpegFixtures::Compress(photo, false);
+    QByteArray manySegments = plainJpeg.left(2);
+    manySegments += QByteArray("\xFF\xE1\x00\x02", 4).repeated(200000);
+    manySegments += plainJpeg.mid(2);
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        QSize taken;
+        QString message;
+    } jpegs[] = {
+        {"scans of empty blocks", JpegFixtures::EmptyScans(8192, 499), QSize(), damaged},
+        {"cut short", JpegFixtures::CutOffProgressive(), QSize(), damaged},
+        {"declaring 8192 x 8192", JpegFixtures::Declaring(JpegFixtures::Compress(grey, false), 8192, 8192), QSize(),
+         damaged},
+        {"200,000 empty segments", manySegments, QSize(40, 20), QString()},
+        {"turned photo", JpegFixtures::WithOrientation(plainJpeg, 6), QSize(20, 40), QString()},
+    };
+    QByteArray png;
+    QBuffer buffer(&png);
+    QVERIFY(buffer.open(QIODevice::WriteOnly) && photo.save(&buffer, "PNG"));
+    QByteArray bmp;
+    QBuffer bmpBuffer(&bmp);
+    QVERIFY(bmpBuffer.open(QIODevice::WriteOnly) && photo.save(&bmpBuffer, "BMP"));
     for (const char *window : {"main window", "layout editor", "player options"}) {
-        for (const char *kind : {"scan bomb", "turned photo", "png"})
-            QTest::addRow("%s, %s", window, kind) << QString::fromLatin1(window) << QString::fromLatin1(kind);
+        for (const auto &jpeg : jpegs) {
+            for (const char *type : {"image/jpeg", "image/jpg", "image/x-anything", "application/x-qt-image"})
+                QTest::addRow("%s, %s as %s", window, jpeg.name, type)
+                    << window << type << jpeg.bytes << false << jpeg.taken << jpeg.message;
+        }
+        QTest::addRow("%s, PNG", window) << window << "image/png" << png << false << QSize(40, 20) << QString();
+        QTest::addRow("%s, BMP", window) << window << "image/bmp" << bmp << false << QSize() << other;
+        QTest::addRow("%s, data cut short and a picture file", window)
+            << window << "image/jpeg" << JpegFixtures::CutOffProgressive(5000) << true << QSize(30, 30) << QString();
+        QTest::addRow("%s, BMP data and a picture file", window)
+            << window << "image/bmp" << bmp << true << QSize(30, 30) << QString();
     }
 }
 
 void TestDocumentPicture::pictureDataDropReadAsAFile()
 {
     QFETCH(QString, window);
-    QFETCH(QString, kind);
+    QFETCH(QString, type);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, withFile);
+    QFETCH(QSize, taken);
+    QFETCH(QString, message);
+    QVERIFY(!bytes.isEmpty());
     MainWindow *w = freshWindow(QStringLiteral("A passage with a picture.\n"));
     const QImage start = giveStartPicture(w);
     app()->ClozeModified = false;
-
-    QImage photo(40, 20, QImage::Format_RGB32);
-    photo.fill(Qt::blue);
-    QByteArray bytes;
-    QString type = QStringLiteral("image/jpeg");
-    if (kind == QLatin1String("scan bomb")) {
-        bytes = JpegFixtures::ScanBomb();
-    } else if (kind == QLatin1String("turned photo")) {
-        bytes = JpegFixtures::WithOrientation(JpegFixtures::Compress(photo, false), 6);
-    } else {
-        QBuffer buffer(&bytes);
-        QVERIFY(buffer.open(QIODevice::WriteOnly) && photo.save(&buffer, "PNG"));
-        type = QStringLiteral("image/png");
+    ForeignPictureDrop foreign(type, bytes);
+    if (withFile) {
+        const QString file = m_dir.filePath(QStringLiteral("square.png"));
+        QImage square(30, 30, QImage::Format_RGB32);
+        square.fill(Qt::red);
+        QVERIFY(square.save(file));
+        foreign.setFile(file);
     }
-    QVERIFY(!bytes.isEmpty());
-    const ForeignPictureDrop foreign(type, bytes);
 
-    QElapsedTimer clock;
-    clock.start();
+    const double before = WorkMeasures::ProcessSeconds();
     // As a drop takes it: copied while the drag lasts, then taken in.
     const std::shared_ptr<QMimeData> dropped = DeferredDrop::Copy(&foreign);
     bool result = false;
@@ -769,19 +833,21 @@ void TestDocumentPicture::pictureDataDropReadAsAFile()
         if (result)
             dialog.DonePushButton_Action();
     }
-    QVERIFY2(clock.elapsed() < 2000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
+    // Qt's reader spent 10 s to most of a minute of processor time on some of these;
+    // the program's reader about a second at most.
+    const double seconds = WorkMeasures::ProcessSeconds() - before;
+    QVERIFY2(seconds < 5.0, qPrintable(QStringLiteral("%1 s of processor time").arg(seconds)));
 
-    if (kind == QLatin1String("scan bomb")) {
+    if (!taken.isValid()) {
         QVERIFY(!result);
-        QCOMPARE(messageTexts(), QStringList{QStringLiteral("The picture cannot be read: the file is damaged or "
-                                                            "incomplete. Please choose another picture.")});
+        QCOMPARE(messageTexts(), QStringList{message});
         QCOMPARE(Globals::ClipArt.size(), start.size());
         QVERIFY(!app()->ClozeModified);
         return;
     }
     QVERIFY(result);
-    QVERIFY(services()->messages.isEmpty());
-    QCOMPARE(Globals::ClipArt.size(), kind == QLatin1String("turned photo") ? QSize(20, 40) : QSize(40, 20));
+    QCOMPARE(messageTexts(), QStringList());
+    QCOMPARE(Globals::ClipArt.size(), taken);
     QVERIFY(app()->ClozeModified);
 }
 
