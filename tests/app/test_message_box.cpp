@@ -7,7 +7,6 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -122,14 +121,14 @@ private slots:
         parent.show();
         QString seen;
         QTimer closer;
-        QElapsedTimer clock;
-        clock.start();
+        int looks = 0;
         // Presses the button once the box is up; a box that never comes up leaves
-        // message() with nothing to wait for, so the timer then just stops.
+        // message() with nothing to wait for, so the timer then just stops, after a
+        // number of looks (not a time: a busy machine would stretch that).
         connect(&closer, &QTimer::timeout, this, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box) {
-                if (clock.elapsed() > 5000)
+                if (++looks > 500)
                     closer.stop();
                 return;
             }

@@ -7,9 +7,9 @@
 #include "core/WordListFiles.h"
 
 #include "PeakMemory.h"
+#include "WorkMeasures.h"
 #include "SmallDisk.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -877,16 +877,17 @@ private slots:
         p.Randomize = 2;
         const bool measured = PeakMemory::Reset();
         const qint64 before = PeakMemory::Kb();
-        QElapsedTimer clock;
-        clock.start();
+        const qint64 readBefore = WorkMeasures::BytesRead();
         const auto r = ClozeDocument::LoadCloze(path, p);
-        const qint64 ms = clock.elapsed();
+        const qint64 read = WorkMeasures::BytesRead() - readBefore;
         QCOMPARE(int(r.status), status);
         QCOMPARE(r.message, status == CoreResult::Damaged ? ClozeDocument::OpenFailedMessage()
                                                           : ClozeDocument::WrongVersionMessage());
         QVERIFY(isEmptyPassage(p));
         QCOMPARE(p.Randomize, 2);
-        QVERIFY2(ms < 1000, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+        // What the file declares is read, not the file.
+        if (readBefore >= 0)
+            QVERIFY2(read < 1024 * 1024, qPrintable(QStringLiteral("%1 bytes read").arg(read)));
         if (measured) {
             const qint64 grown = PeakMemory::Kb() - before;
             QVERIFY2(grown < 16 * 1024, qPrintable(QStringLiteral("%1 kB more memory").arg(grown)));

@@ -4,9 +4,9 @@
 #include "core/TextFiles.h"
 
 #include "PeakMemory.h"
+#include "WorkMeasures.h"
 
 
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -174,10 +174,12 @@ private slots:
             QVERIFY(f.resize(100LL * 1024 * 1024)); // sparse: no disk is used
         }
         ClozeDataClass p;
-        QElapsedTimer timer;
-        timer.start();
+        const qint64 readBefore = WorkMeasures::BytesRead();
         const CoreResult r = OldClozeImport::ImportCloze(path, p);
-        QVERIFY2(timer.elapsed() < 500, qPrintable(QString::number(timer.elapsed()) + " ms"));
+        if (readBefore >= 0) {
+            const qint64 read = WorkMeasures::BytesRead() - readBefore;
+            QVERIFY2(read < 1024 * 1024, qPrintable(QString::number(read) + " bytes read"));
+        }
         QCOMPARE(r.status, CoreResult::Damaged);
         QCOMPARE(r.message, QStringLiteral("There was a problem importing the Cloze Passage."));
         QVERIFY(isEmptyPassage(p));

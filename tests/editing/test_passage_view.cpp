@@ -5,12 +5,12 @@
 // scripted services.
 
 #include "EditingFixture.h"
+#include "WorkMeasures.h"
 
 #include "core/TextFiles.h"
 #include "editing/ClozePassageView.h"
 #include "editing/WordListModel.h"
 
-#include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -20,9 +20,9 @@ using namespace EditingFixture;
 
 namespace {
 
-// Generous bound for opening a document or running one word operation, repaint
-// included; the passages below took several seconds each before the view bounded
-// its layout.
+// Generous bound on the processor time of opening a document or running one word
+// operation, repaint included; the passages below took several seconds each before
+// the view bounded its layout.
 constexpr qint64 kGenerousMs = 2000;
 
 
@@ -63,15 +63,16 @@ int LongestBlock(const QPlainTextEdit *view)
     return longest;
 }
 
-// Runs `step` and lets the view lay out and paint what it shows; milliseconds.
+// Runs `step` and lets the view lay out and paint what it shows; the processor time it
+// took the program's thread, in milliseconds (the wall clock would measure the load
+// of a shared machine).
 template <typename Step>
 qint64 Timed(Step step)
 {
-    QElapsedTimer clock;
-    clock.start();
+    const double start = WorkMeasures::ThreadSeconds();
     step();
     QCoreApplication::processEvents();
-    return clock.elapsed();
+    return qint64((WorkMeasures::ThreadSeconds() - start) * 1000.0);
 }
 
 } // namespace
@@ -123,7 +124,7 @@ private slots:
         const qint64 open = Timed([&] { app()->Event_OpenDocument(file); });
         QCOMPARE(app()->ClozeFile, file);
         QCOMPARE(Globals::ClozeData->TotalWordCount, int64_t(tokens.size()));
-        QVERIFY2(open < kGenerousMs, qPrintable(QStringLiteral("opening took %1 ms").arg(open)));
+        QVERIFY2(open < kGenerousMs, qPrintable(QStringLiteral("opening took %1 ms of processor time").arg(open)));
         QVERIFY(LongestBlock(w->ClozePassageEditField) <= int(ClozePassageView::kLongestLine));
         const int rows = w->WordListBox->model()->rowCount();
         QCOMPARE(int64_t(rows), Globals::ClozeData->RemovedWordCount);
@@ -134,7 +135,7 @@ private slots:
         const qint64 reset = Timed([&] { w->ResetWords(); });
         QCOMPARE(Globals::ClozeData->SelectedWordCount, int64_t(0));
         QVERIFY2(click < kGenerousMs && nth < kGenerousMs && reset < kGenerousMs,
-                 qPrintable(QStringLiteral("click %1 ms, Every Nth %2 ms, Reset %3 ms").arg(click).arg(nth).arg(reset)));
+                 qPrintable(QStringLiteral("processor time: click %1 ms, Every Nth %2 ms, Reset %3 ms").arg(click).arg(nth).arg(reset)));
         QVERIFY(LongestBlock(w->ClozePassageEditField) <= int(ClozePassageView::kLongestLine));
         w->hide();
     }
@@ -150,12 +151,12 @@ private slots:
         services()->openFiles.enqueue(file);
         const qint64 open = Timed([&] { app()->OpenTextFile(); });
         QCOMPARE(Globals::ClozeData->TotalWordCount, int64_t(1));
-        QVERIFY2(open < kGenerousMs, qPrintable(QStringLiteral("opening took %1 ms").arg(open)));
+        QVERIFY2(open < kGenerousMs, qPrintable(QStringLiteral("opening took %1 ms of processor time").arg(open)));
         QVERIFY(LongestBlock(w->ClozePassageEditField) <= int(ClozePassageView::kLongestLine));
         // The word list shows the start of the word, cut short by the view.
         QCOMPARE(w->WordListBox->model()->index(0, 0).data().toString(), QString(1000, QLatin1Char('x')));
         const qint64 click = Timed([&] { w->WordListBox_CellClick(0, 0, 0, 0); });
-        QVERIFY2(click < kGenerousMs, qPrintable(QStringLiteral("a click took %1 ms").arg(click)));
+        QVERIFY2(click < kGenerousMs, qPrintable(QStringLiteral("a click took %1 ms of processor time").arg(click)));
         w->hide();
     }
 

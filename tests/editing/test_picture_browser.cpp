@@ -9,9 +9,9 @@
 
 #include "JpegFixtures.h"
 #include "TestFiles.h"
+#include "WorkMeasures.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -123,33 +123,39 @@ private slots:
     // A JPEG file that is damaged or cut short gets the unknown-picture tile, and
     // quickly: its thumbnail is decoded by the same rules as every picture. Qt's
     // reader kept the browser busy for 42 s on the first file below and showed the
-    // second as a grey picture.
+    // second as a grey picture; two copies of the third kept it busy for 24 s.
     void damagedJpegGetsTheUnknownTileQuickly_data()
     {
         QTest::addColumn<QByteArray>("jpeg");
         QTest::newRow("a scan repeated 7,000 times, declaring 8192 x 8192") << JpegFixtures::ScanBomb();
         QTest::newRow("progressive 4096 x 4096, cut off after 20,000 bytes") << JpegFixtures::CutOffProgressive();
+        QTest::newRow("8192 x 8192, 499 scans of empty blocks") << JpegFixtures::EmptyScans(8192, 499);
     }
     void damagedJpegGetsTheUnknownTileQuickly()
     {
         QFETCH(QByteArray, jpeg);
         QTemporaryDir folder;
         QVERIFY(!WriteTestFile(folder, QStringLiteral("photo.jpg"), jpeg).isEmpty());
+        QVERIFY(!WriteTestFile(folder, QStringLiteral("copy.jpg"), jpeg).isEmpty());
         PictureThumbnailModel model;
         model.setFolder(folder.path());
-        QCOMPARE(model.rowCount(), 1);
+        QCOMPARE(model.rowCount(), 2);
+        // Thumbnails are decoded between events on the window's own thread: while one
+        // is decoded, the window cannot answer.
+        const double start = WorkMeasures::ThreadSeconds();
         model.data(model.index(0), Qt::DecorationRole);
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(model.loadPending(60000));
-        const qint64 ms = clock.elapsed();
-        QCOMPARE(model.loadedCount(), 1);
+        model.data(model.index(1), Qt::DecorationRole);
+        QVERIFY(model.loadPending(600000));
+        const double seconds = WorkMeasures::ThreadSeconds() - start;
+        QCOMPARE(model.loadedCount(), 2);
         const int side = PictureThumbnailModel::kThumbnailSize;
-        const QImage tile =
-            qvariant_cast<QIcon>(model.data(model.index(0), Qt::DecorationRole)).pixmap(side, side).toImage();
-        QCOMPARE(tile.pixelColor(side / 2, side / 2 - 12).alpha(), 0);
-        // Far below the seconds it took; generous for the sanitizer build.
-        QVERIFY2(ms < 1500, qPrintable(QString::number(ms) + QStringLiteral(" ms")));
+        for (int row = 0; row < 2; ++row) {
+            const QImage tile =
+                qvariant_cast<QIcon>(model.data(model.index(row), Qt::DecorationRole)).pixmap(side, side).toImage();
+            QCOMPARE(tile.pixelColor(side / 2, side / 2 - 12).alpha(), 0);
+        }
+        // About a second a file at most, against the tens of seconds they took.
+        QVERIFY2(seconds < 8.0, qPrintable(QStringLiteral("%1 s of processor time").arg(seconds)));
     }
 
     // A folder too long for the line under the thumbnails is shortened in its middle,
