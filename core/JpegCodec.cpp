@@ -156,8 +156,10 @@ public:
             if (jpeg_read_scanlines(&m_info, &row, 1) != 1)
                 return false;
         }
+        // Judged before the picture is finished: finishing frees what tells.
+        const bool complete = scansComplete();
         jpeg_finish_decompress(&m_info);
-        return !m_ranOut || scansComplete();
+        return complete;
     }
 
 private:
@@ -173,21 +175,29 @@ private:
         if (level >= 0)
             return;
         Decoder *self = of(common);
+        const jpeg_decompress_struct &info = self->m_info;
         switch (common->err->msg_code) {
-        case JWRN_EXTRANEOUS_DATA: // stray bytes between segments, or after a scan's data
-        case JWRN_ADOBE_XFORM:     // an unknown colour transform, read as libjpeg guesses
-        case JWRN_JFIF_MAJOR:      // a newer JFIF version
-        case JWRN_NOT_SEQUENTIAL:  // scan parameters a baseline picture has no use for
-        case JWRN_BOGUS_ICC:       // a colour profile, which is not read
+        case JWRN_EXTRANEOUS_DATA: {
+            // Stray bytes between segments, or after a scan's data; before a restart
+            // marker they stand inside a scan's data, which then did not fit.
+            const int marker = common->err->msg_parm.i[1];
+            if (marker >= 0xD0 && marker <= 0xD7)
+                break;
+            return;
+        }
+        case JWRN_ADOBE_XFORM:    // an unknown colour transform, read as libjpeg guesses
+        case JWRN_JFIF_MAJOR:     // a newer JFIF version
+        case JWRN_NOT_SEQUENTIAL: // scan parameters a baseline picture has no use for
+        case JWRN_BOGUS_ICC:      // a colour profile, which is not read
             return;
         case JWRN_JPEG_EOF:
-            // The bytes ended (the source then gives an end-of-image marker). Before the
-            // last row of a scan the rest of the scan is missing. Within the last row
-            // the decoder may only have been looking ahead, as it does where the end
-            // marker is missing; whether scans are missing after it is judged when
-            // the picture is done.
-            self->m_ranOut = true;
-            if (self->m_info.total_iMCU_rows > 0 && self->m_info.input_iMCU_row + 1 >= self->m_info.total_iMCU_rows)
+            // The bytes ended (the source then gives an end-of-image marker). The
+            // Huffman decoder reads ahead, and a run of empty blocks may end a scan's
+            // data well before its last row: it warns of its own when data it needs is
+            // missing (JWRN_HIT_MARKER). The arithmetic decoder never does, so there
+            // the bytes must last into the scan's last row. Scans missing after the
+            // last one are judged when the picture is done.
+            if (!info.arith_code || (info.total_iMCU_rows > 0 && info.input_iMCU_row + 1 >= info.total_iMCU_rows))
                 return;
             break;
         default: // data corrupt or cut short, or scans that do not fit together
@@ -224,9 +234,11 @@ private:
             stop(common);
     }
 
-    // Whether every scan of the picture was there when the bytes ended: every colour
-    // component had a scan, and a progressive picture's refinement went down to the
-    // last bit of every coefficient. A file cut off between two scans fails.
+    // Whether the picture's scans are all there: every colour component had a scan,
+    // and no coefficient of a progressive picture was left half refined, its
+    // brightness (DC) included. So a file cut off between two scans, its end marker
+    // there or not, gives no picture. Bands of detail that were never sent count as
+    // whole: a progressive picture of its brightness alone is valid.
     bool scansComplete() const
     {
         if (!m_info.progressive_mode) {
@@ -239,10 +251,13 @@ private:
         }
         if (!m_info.coef_bits)
             return false;
-        for (int c = 0; c < m_info.num_components; ++c)
-            for (int k = 0; k < DCTSIZE2; ++k)
-                if (m_info.coef_bits[c][k] != 0)
+        for (int c = 0; c < m_info.num_components; ++c) {
+            if (m_info.coef_bits[c][0] != 0)
+                return false;
+            for (int k = 1; k < DCTSIZE2; ++k)
+                if (m_info.coef_bits[c][k] > 0)
                     return false;
+        }
         return true;
     }
 
@@ -256,12 +271,73 @@ private:
     int m_scan = 0;
     unsigned m_scanned = 0; // the components that had a scan, one bit each
     bool m_takingScans = false;
-    bool m_ranOut = false;
 };
 
 quint16 bigEndian16(const uchar *p)
 {
     return quint16((p[0] << 8) | p[1]);
+}
+
+// Walks the segments of JPEG bytes as libjpeg reads them: after the start marker,
+// each marker with, for most, a length that counts itself. Bytes that are no marker
+// (stray bytes, fill bytes before a marker) are passed over, and so is the picture
+// data that follows a scan's header, up to the next marker that is no restart marker.
+// `visit(marker, body, bodySize)` is called for each marker, the body empty for those
+// without a length, and returns false to stop; the end marker, or a segment that
+// runs past the bytes, stops the walk too. Every step moves on by at least a byte.
+// Returns the bytes of picture data passed over: those of the scans, restart markers
+// included, without the fill bytes.
+template <typename Visit>
+qint64 walkSegments(const QByteArray &bytes, Visit visit)
+{
+    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
+    const qint64 size = bytes.size();
+    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8)
+        return 0;
+    qint64 pictureData = 0;
+    qint64 at = 2;
+    while (at + 1 < size) {
+        if (data[at] != 0xFF || data[at + 1] == 0xFF) { // a stray byte, or a fill byte
+            ++at;
+            continue;
+        }
+        const uchar marker = data[at + 1];
+        at += 2;
+        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9)) {
+            if (!visit(marker, data + at, 0) || marker == 0xD9)
+                break;
+            continue;
+        }
+        if (at + 2 > size)
+            break;
+        const qint64 length = bigEndian16(data + at);
+        if (length < 2 || at + length > size || !visit(marker, data + at + 2, length - 2))
+            break;
+        at += length;
+        if (marker != 0xDA)
+            continue;
+        // A scan's data: a byte 0xFF in it is followed by a stuffed zero byte, by a
+        // restart marker, by fill bytes, or by the marker after the scan.
+        while (at < size) {
+            if (data[at] != 0xFF) {
+                ++pictureData;
+                ++at;
+                continue;
+            }
+            if (at + 1 >= size)
+                break;
+            const uchar next = data[at + 1];
+            if (next == 0xFF) {
+                ++at;
+            } else if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
+                pictureData += 2;
+                at += 2;
+            } else {
+                break;
+            }
+        }
+    }
+    return pictureData;
 }
 
 // The orientation in EXIF data: the TIFF structure after "Exif\0\0" in an APP1
@@ -315,55 +391,7 @@ qint64 WorkDone()
 
 qint64 PictureDataBytes(const QByteArray &bytes)
 {
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    const qint64 size = bytes.size();
-    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8)
-        return 0;
-    qint64 count = 0;
-    qint64 at = 2;
-    // Segments: a marker and, for most, a length that counts itself. Bytes that are
-    // no marker are skipped, as libjpeg skips them.
-    while (at + 1 < size) {
-        if (data[at] != 0xFF || data[at + 1] == 0xFF) { // a stray byte, or a fill byte
-            ++at;
-            continue;
-        }
-        const uchar marker = data[at + 1];
-        at += 2;
-        if (marker == 0xD9) // the end
-            break;
-        if (marker == 0x00 || marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7))
-            continue; // no length
-        if (at + 2 > size)
-            break;
-        const qint64 length = bigEndian16(data + at);
-        if (length < 2)
-            break;
-        at += length;
-        if (marker != 0xDA)
-            continue;
-        // A scan: its data runs to the next marker that is no restart marker. A byte
-        // 0xFF in it is followed by a stuffed zero byte, by a marker, or by fill bytes.
-        while (at < size) {
-            if (data[at] != 0xFF) {
-                ++count;
-                ++at;
-                continue;
-            }
-            if (at + 1 >= size)
-                break;
-            const uchar next = data[at + 1];
-            if (next == 0xFF) { // fill
-                ++at;
-            } else if (next == 0x00 || (next >= 0xD0 && next <= 0xD7)) {
-                count += 2; // a data byte 0xFF, or a restart marker
-                at += 2;
-            } else {
-                break; // the marker after the scan
-            }
-        }
-    }
-    return count;
+    return walkSegments(bytes, [](uchar, const uchar *, qint64) { return true; });
 }
 
 QImage Decode(const QByteArray &bytes, const QSize &atLeast)
@@ -424,39 +452,18 @@ QSize DeclaredSize(const QByteArray &bytes)
 
 int ExifOrientation(const QByteArray &bytes)
 {
-    const auto *data = reinterpret_cast<const uchar *>(bytes.constData());
-    const qint64 size = bytes.size();
-    if (size < 4 || data[0] != 0xFF || data[1] != 0xD8)
-        return 1;
-    // The segments before the first scan, each a marker and a length that counts
-    // itself: every step moves on by at least two bytes.
-    qint64 at = 2;
-    while (at + 4 <= size) {
-        if (data[at] != 0xFF)
-            return 1; // not a segment: damaged
-        const uchar marker = data[at + 1];
-        if (marker == 0xFF) { // a fill byte before a marker
-            ++at;
-            continue;
+    // The first APP1 segment with EXIF data before the first scan.
+    int orientation = 0;
+    walkSegments(bytes, [&orientation](uchar marker, const uchar *body, qint64 size) {
+        if (marker == 0xDA)
+            return false;
+        if (marker == 0xE1 && size >= 6 && std::memcmp(body, "Exif\0\0", 6) == 0) {
+            orientation = orientationInTiff(body + 6, size - 6);
+            return false;
         }
-        if (marker == 0xDA || marker == 0xD9) // the first scan, or the end
-            return 1;
-        if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD7)) { // markers without a length
-            at += 2;
-            continue;
-        }
-        const qint64 length = bigEndian16(data + at + 2);
-        if (length < 2 || at + 2 + length > size)
-            return 1;
-        const uchar *body = data + at + 4;
-        const qint64 bodySize = length - 2;
-        if (marker == 0xE1 && bodySize >= 6 && std::memcmp(body, "Exif\0\0", 6) == 0) {
-            const int orientation = orientationInTiff(body + 6, bodySize - 6);
-            return orientation ? orientation : 1;
-        }
-        at += 2 + length;
-    }
-    return 1;
+        return true;
+    });
+    return orientation ? orientation : 1;
 }
 
 } // namespace JpegCodec

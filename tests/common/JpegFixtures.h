@@ -68,6 +68,7 @@ struct Layout
     bool progressive = false;
     bool arithmetic = false;
     int quality = 90;
+    int restartInterval = 0; // MCUs between restart markers; 0: none
 };
 
 // The picture as a JPEG written by libjpeg's own API, laid out as asked; empty when
@@ -102,6 +103,7 @@ inline QByteArray Written(const QImage &picture, const Layout &layout)
     jpeg_set_defaults(&info);
     jpeg_set_quality(&info, layout.quality, TRUE);
     info.arith_code = layout.arithmetic ? TRUE : FALSE;
+    info.restart_interval = unsigned(layout.restartInterval);
     for (int c = 0; c < layout.sampling.size() && c < info.num_components; ++c) {
         info.comp_info[c].h_samp_factor = layout.sampling[c].width();
         info.comp_info[c].v_samp_factor = layout.sampling[c].height();
@@ -122,6 +124,24 @@ inline QByteArray Written(const QImage &picture, const Layout &layout)
     const QByteArray out(reinterpret_cast<const char *>(buffer), qsizetype(size));
     std::free(buffer);
     return out;
+}
+
+// A sampling of a colour picture's components (Y, Cb, Cr), horizontal x vertical.
+struct Sampling
+{
+    const char *name;
+    QVector<QSize> factors;
+};
+
+// Samplings that real files use and TurboJPEG's header call cannot name.
+inline QVector<Sampling> UnusualSamplings()
+{
+    return {
+        {"1 x 4 (4:4:1)", {{1, 4}, {1, 1}, {1, 1}}},
+        {"4 x 2 (4:1:0)", {{4, 2}, {1, 1}, {1, 1}}},
+        {"3 x 1", {{3, 1}, {1, 1}, {1, 1}}},
+        {"1 x 1, 2 x 2, 1 x 1", {{1, 1}, {2, 2}, {1, 1}}},
+    };
 }
 
 // A progressive scan script for a colour picture that refines the brightness in

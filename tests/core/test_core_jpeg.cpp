@@ -164,6 +164,16 @@ private slots:
             << coloursApart.left(JpegFixtures::MarkerAt(coloursApart, 0xDA, JpegFixtures::MarkerAt(coloursApart, 0xDA) + 2));
         const qsizetype lastScan = progressive.lastIndexOf(QByteArray("\xFF\xDA", 2));
         QTest::newRow("progressive, the last scan missing") << progressive.left(lastScan);
+        QTest::newRow("progressive, the last scan missing, an end marker after it")
+            << progressive.left(lastScan) + QByteArray("\xFF\xD9", 2);
+        // Bytes that the data of a restart interval does not account for.
+        JpegFixtures::Layout restarts;
+        restarts.restartInterval = 2;
+        const QByteArray withRestarts = JpegFixtures::Written(busyPicture(64, 64), restarts);
+        const qsizetype restart = JpegFixtures::MarkerAt(withRestarts, 0xD3);
+        QVERIFY(restart > 0);
+        QTest::newRow("stray bytes inside a scan's data, before a restart marker")
+            << withRestarts.left(restart) + QByteArray("\x12\x34\x56\x78", 4) + withRestarts.mid(restart);
         // The arithmetic decoder takes running out of data as no complaint.
         JpegFixtures::Layout arithmetic;
         arithmetic.arithmetic = true;
@@ -201,12 +211,29 @@ private slots:
         arithmeticProgressive.progressive = true;
         JpegFixtures::Layout thirty;
         thirty.scans = JpegFixtures::ThirtyScans();
+        // Flat pictures, whose scans' data ends well before their last rows.
+        QImage flatGrey(8, 40, QImage::Format_Grayscale8);
+        flatGrey.fill(200);
+        QImage flat(64, 48, QImage::Format_RGB32);
+        flat.fill(QColor(90, 140, 200));
+        JpegFixtures::Layout progressive;
+        progressive.progressive = true;
+        // A progressive picture of its brightness alone, in one scan.
+        JpegFixtures::Layout brightness;
+        jpeg_scan_info dc{};
+        dc.comps_in_scan = 3;
+        dc.component_index[1] = 1;
+        dc.component_index[2] = 2;
+        brightness.scans = {dc};
         const struct
         {
             const char *name;
             QByteArray bytes;
         } ends[] = {
             {"no end marker", whole},
+            {"flat grey 8 x 40, no end marker", JpegFixtures::Written(flatGrey, JpegFixtures::Layout{})},
+            {"flat, progressive, no end marker", JpegFixtures::Written(flat, progressive)},
+            {"brightness alone, progressive, no end marker", JpegFixtures::Written(picture, brightness)},
             {"progressive, no end marker", progressiveJpeg(picture)},
             {"30 scans, no end marker", JpegFixtures::Written(picture, thirty)},
             {"colours in scans of their own, no end marker", JpegFixtures::Written(picture, coloursInScansOfTheirOwn())},
@@ -235,22 +262,13 @@ private slots:
         QTest::addColumn<QVector<QSize>>("sampling");
         QTest::addColumn<bool>("progressive");
         QTest::addColumn<bool>("arithmetic");
-        const struct
-        {
-            const char *name;
-            QVector<QSize> sampling;
-        } samplings[] = {
-            {"4:4:4", {{1, 1}, {1, 1}, {1, 1}}},
-            {"4:2:0", {{2, 2}, {1, 1}, {1, 1}}},
-            {"4:4:1, 1 x 4", {{1, 4}, {1, 1}, {1, 1}}},
-            {"4:1:0, 4 x 2", {{4, 2}, {1, 1}, {1, 1}}},
-            {"3 x 1", {{3, 1}, {1, 1}, {1, 1}}},
-            {"1 x 1, 2 x 2, 1 x 1", {{1, 1}, {2, 2}, {1, 1}}},
-        };
+        QVector<JpegFixtures::Sampling> samplings{{"4:4:4", {{1, 1}, {1, 1}, {1, 1}}},
+                                                  {"4:2:0", {{2, 2}, {1, 1}, {1, 1}}}};
+        samplings += JpegFixtures::UnusualSamplings();
         for (const auto &s : samplings) {
-            QTest::addRow("%s, baseline", s.name) << s.sampling << false << false;
-            QTest::addRow("%s, progressive", s.name) << s.sampling << true << false;
-            QTest::addRow("%s, arithmetic", s.name) << s.sampling << false << true;
+            QTest::addRow("%s, baseline", s.name) << s.factors << false << false;
+            QTest::addRow("%s, progressive", s.name) << s.factors << true << false;
+            QTest::addRow("%s, arithmetic", s.name) << s.factors << false << true;
         }
     }
     void everySamplingRead()

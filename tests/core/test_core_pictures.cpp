@@ -246,21 +246,11 @@ private slots:
         // A thumbnail is scaled to its box, not left at the decoder's nearest step.
         QTest::newRow("100 x 75") << JpegCodec::Encode(Quarters(100, 75));
         // Unusual samplings of the colours, and quirks that leave the whole picture.
-        const struct
-        {
-            const char *name;
-            QVector<QSize> sampling;
-        } samplings[] = {
-            {"sampling 1 x 4 (4:4:1)", {{1, 4}, {1, 1}, {1, 1}}},
-            {"sampling 4 x 2 (4:1:0)", {{4, 2}, {1, 1}, {1, 1}}},
-            {"sampling 3 x 1", {{3, 1}, {1, 1}, {1, 1}}},
-            {"sampling 1 x 1, 2 x 2, 1 x 1", {{1, 1}, {2, 2}, {1, 1}}},
-        };
-        for (const auto &sampling : samplings) {
+        for (const JpegFixtures::Sampling &sampling : JpegFixtures::UnusualSamplings()) {
             JpegFixtures::Layout layout;
-            layout.sampling = sampling.sampling;
+            layout.sampling = sampling.factors;
             layout.quality = 95;
-            QTest::newRow(sampling.name) << JpegFixtures::Written(Quarters(48, 32), layout);
+            QTest::addRow("sampling %s", sampling.name) << JpegFixtures::Written(Quarters(48, 32), layout);
         }
         const qsizetype tables = JpegFixtures::MarkerAt(plain, 0xDB);
         QTest::newRow("two stray bytes between header segments")
