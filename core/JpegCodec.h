@@ -73,9 +73,10 @@ qint64 PictureDataBytes(const QByteArray &bytes);
 // It is null for bytes that give no picture; for a header that declares more than
 // kMaxPixels, or more than kMaxPixelsPerByte for each byte of picture data; for
 // decoding that passes its work budget (WorkBudget); and for missing or damaged
-// picture data: the data of a scan that ends before the picture does, or that the
-// decoder finds corrupt, and scans missing at the end of the file. Decoding stops at
-// the first sign of it. So decoding never works on more than the bytes present can
+// picture data: the data of a scan that ends before the picture needs it, or that the
+// decoder finds corrupt, and scans missing at the end of the file (a colour component
+// without a scan, a progressive picture left half refined). Decoding stops at the
+// first sign of it. So decoding never works on more than the bytes present can
 // describe. Bytes outside the picture data (stray bytes between segments or after a
 // scan) and a missing end-of-image marker after a whole picture do no harm.
 //

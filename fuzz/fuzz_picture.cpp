@@ -21,18 +21,21 @@ namespace {
 // Pictures up to this many pixels are also encoded and decoded again.
 constexpr qint64 kRoundTripPixels = 64 * 64;
 
-// The processor time the decoders may take for an input: a fixed part and a part for
-// each byte. The decoder's work is held to a budget in proportion to the picture data
-// (JpegCodec::WorkBudget: about a second for a megabyte), and the picture it may
-// allocate to the pixels that data can describe (1024 a byte, kMaxPixelsPerByte; PNG's
-// compression holds at most 1032 bytes of pixels in one), so reading an input three
-// times, a thumbnail included, comes well within this, even in the sanitizer build.
-// A reader whose work grows faster than its input (scans that each cover the whole
-// declared picture with next to no data, or a header that makes the decoder fill the
-// picture from nothing) breaks the rule long before libFuzzer's own timeout would
-// stop it.
+// The processor time the decoders may take for an input: a fixed part, a part for
+// each byte, and a part for each pixel of the picture the JPEG data may describe
+// (its declared size, within the 1024 pixels a byte of picture data that the decoder
+// allows, kMaxPixelsPerByte): a picture is allocated, filled and turned into colours
+// three times here, a thumbnail included, and that costs what its size costs. The
+// decoder's work beyond that is held to a budget in proportion to the picture data
+// (JpegCodec::WorkBudget: about a second for a megabyte). PNG's compression holds at
+// most 1032 bytes of pixels in one byte, which the part for each byte covers. All of
+// it well above what healthy decoding takes, even in the sanitizer build. A reader
+// whose work grows faster than its input (scans that each cover the whole declared
+// picture with next to no data, or a header that makes the decoder fill the picture
+// from nothing) breaks the rule long before libFuzzer's own timeout would stop it.
 constexpr double kFixedSeconds = 1.0;
 constexpr double kSecondsPerByte = 10e-6;
+constexpr double kSecondsPerPixel = 75e-9;
 
 // The work one decoding may count beyond its budget: the decoder stops at the first
 // step that passes it, a row of blocks of a scan (at most ten blocks for each 8
@@ -99,6 +102,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 "a JPEG picture file is read at its size, turned upright");
     }
     const double seconds = double(std::clock() - start) / CLOCKS_PER_SEC;
-    Require(seconds <= kFixedSeconds + kSecondsPerByte * double(size), "reading takes time in proportion to the bytes");
+    const QSize declared = JpegCodec::DeclaredSize(bytes);
+    const qint64 describable = declared.isValid()
+        ? std::min({qint64(declared.width()) * declared.height(),
+                    JpegCodec::PictureDataBytes(bytes) * JpegCodec::kMaxPixelsPerByte, JpegCodec::kMaxPixels})
+        : 0;
+    Require(seconds <= kFixedSeconds + kSecondsPerByte * double(size) + kSecondsPerPixel * double(describable),
+            "reading takes time in proportion to the bytes and the picture they may describe");
     return 0;
 }
