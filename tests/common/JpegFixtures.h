@@ -8,6 +8,7 @@
 #include <QVector>
 #include <QtEndian>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h relies on FILE and size_t
 #include <cstdlib>
@@ -181,18 +182,21 @@ inline QVector<jpeg_scan_info> ThirtyScans()
 }
 
 // A progressive scan script for a grey picture of one scan for its brightness (DC)
-// and `acScans` for its detail (AC), as consistent as any: one coefficient at a time,
-// each first in its top bits and then refined bit by bit (eight scans a coefficient).
+// and `acScans` for its detail (AC), as consistent and complete as any: one
+// coefficient at a time, each first in its top bits and then refined bit by bit down
+// to the last, the scans shared out among the 63 coefficients as evenly as may be (at
+// most 14 a coefficient).
 inline QVector<jpeg_scan_info> ManyDetailScans(int acScans)
 {
     jpeg_scan_info dc{};
     dc.comps_in_scan = 1;
     QVector<jpeg_scan_info> scans{dc};
     for (int k = 1; k <= 63; ++k) {
-        for (int al = 7; al >= 0 && scans.size() <= acScans; --al) {
+        const int count = std::min(14, acScans / 63 + (k <= acScans % 63 ? 1 : 0));
+        for (int al = count - 1; al >= 0; --al) {
             jpeg_scan_info ac = dc;
             ac.Ss = ac.Se = k;
-            ac.Ah = al == 7 ? 0 : al + 1;
+            ac.Ah = al == count - 1 ? 0 : al + 1;
             ac.Al = al;
             scans << ac;
         }
