@@ -111,8 +111,7 @@ public:
     {
         if (setjmp(m_landing))
             return false;
-        jpeg_create_decompress(&m_info);
-        m_info.client_data = this;
+        jpeg_create_decompress(&m_info); // keeps err and client_data
         m_info.progress = &m_progress;
         jpeg_mem_src(&m_info, reinterpret_cast<const unsigned char *>(m_bytes.constData()),
                      static_cast<unsigned long>(m_bytes.size()));
@@ -219,8 +218,7 @@ private:
             self->m_scan = info.input_scan_number;
             work += kWorkPerScan;
         }
-        for (int i = 0; i < info.comps_in_scan && i < MAX_COMPS_IN_SCAN; ++i)
-            self->m_scanned |= 1u << (unsigned(info.cur_comp_info[i]->component_index) & 31u);
+        self->m_scanned |= self->componentsOfScan();
         if (info.input_iMCU_row < info.total_iMCU_rows) {
             // A scan of one component takes as many rows of its blocks at a time as
             // it is sampled high; a scan of several, one row of whole MCUs.
@@ -234,6 +232,15 @@ private:
             stop(common);
     }
 
+    // The colour components of the scan being read (or read last), one bit each.
+    unsigned componentsOfScan() const
+    {
+        unsigned components = 0;
+        for (int i = 0; i < m_info.comps_in_scan && i < MAX_COMPS_IN_SCAN; ++i)
+            components |= 1u << (unsigned(m_info.cur_comp_info[i]->component_index) & 31u);
+        return components;
+    }
+
     // Whether the picture's scans are all there: every colour component had a scan,
     // and no coefficient of a progressive picture was left half refined, its
     // brightness (DC) included. So a file cut off between two scans, its end marker
@@ -244,10 +251,8 @@ private:
         if (!m_info.progressive_mode) {
             // The scan that was read last counts too: a picture of one scan has all
             // its components in it, and is taken in while its lines are given.
-            unsigned scanned = m_scanned;
-            for (int i = 0; i < m_info.comps_in_scan && i < MAX_COMPS_IN_SCAN; ++i)
-                scanned |= 1u << (unsigned(m_info.cur_comp_info[i]->component_index) & 31u);
-            return m_info.num_components <= 31 && scanned == (1u << m_info.num_components) - 1u;
+            return m_info.num_components <= 31
+                && (m_scanned | componentsOfScan()) == (1u << m_info.num_components) - 1u;
         }
         if (!m_info.coef_bits)
             return false;
@@ -413,14 +418,15 @@ QImage Decode(const QByteArray &bytes, const QSize &atLeast)
         decoder.setOutput(scaleFor(decoder.info().image_width, decoder.info().image_height, atLeast));
     if (!size.isValid() || size.isEmpty())
         return {};
-    if (decoder.fourColour()) {
-        // Four-colour pictures are given as their inks, converted here. Such files
-        // store inverted values (255 = no ink), so R = C * K / 255 and likewise for G
-        // and B.
-        QImage image(size, QImage::Format_RGB32); // four bytes a pixel
-        if (image.isNull() || !decoder.decode(image.bits(), image.bytesPerLine(), image.height()))
-            return {};
-        // In place: each pixel's four ink bytes become its colour.
+    // Four-colour pictures are given as their inks, four bytes a pixel, and converted
+    // after; all others as RGB.
+    const bool inks = decoder.fourColour();
+    QImage image(size, inks ? QImage::Format_RGB32 : QImage::Format_RGB888);
+    if (image.isNull() || !decoder.decode(image.bits(), image.bytesPerLine(), image.height()))
+        return {};
+    if (inks) {
+        // In place: each pixel's four ink bytes become its colour. Such files store
+        // inverted values (255 = no ink), so R = C * K / 255 and likewise for G and B.
         for (int y = 0; y < image.height(); ++y) {
             uchar *line = image.scanLine(y);
             for (int x = 0; x < image.width(); ++x) {
@@ -431,11 +437,7 @@ QImage Decode(const QByteArray &bytes, const QSize &atLeast)
                 std::memcpy(px, &rgb, 4);
             }
         }
-        return image;
     }
-    QImage image(size, QImage::Format_RGB888);
-    if (image.isNull() || !decoder.decode(image.bits(), image.bytesPerLine(), image.height()))
-        return {};
     return image;
 }
 

@@ -22,27 +22,7 @@ QImage busyPicture(int width, int height)
 
 QByteArray progressiveJpeg(const QImage &picture)
 {
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB888);
-    tjhandle handle = tjInitCompress();
-    unsigned char *buf = nullptr;
-    unsigned long size = 0;
-    QByteArray out;
-    if (tjCompress2(handle, rgb.constBits(), rgb.width(), int(rgb.bytesPerLine()), rgb.height(),
-                    TJPF_RGB, &buf, &size, TJSAMP_420, 90, TJFLAG_PROGRESSIVE)
-        == 0)
-        out = QByteArray(reinterpret_cast<const char *>(buf), qsizetype(size));
-    tjFree(buf);
-    tjDestroy(handle);
-    return out;
-}
-
-// Offset of the first marker 0xFF `code`, or -1.
-qsizetype markerAt(const QByteArray &jpeg, uchar code)
-{
-    for (qsizetype i = 0; i + 1 < jpeg.size(); ++i)
-        if (uchar(jpeg[i]) == 0xFF && uchar(jpeg[i + 1]) == code)
-            return i;
-    return -1;
+    return JpegFixtures::Compress(picture, true);
 }
 
 // The same bytes with the frame header declaring another picture size, and with
@@ -50,9 +30,9 @@ qsizetype markerAt(const QByteArray &jpeg, uchar code)
 // decoder takes whatever bytes it finds, and the end of them, without complaint.
 QByteArray declaring(QByteArray jpeg, int width, int height, bool arithmetic = false)
 {
-    qsizetype sof = markerAt(jpeg, 0xC0);
+    qsizetype sof = JpegFixtures::MarkerAt(jpeg, 0xC0);
     if (sof < 0)
-        sof = markerAt(jpeg, 0xC2);
+        sof = JpegFixtures::MarkerAt(jpeg, 0xC2);
     if (sof < 0)
         return {};
     if (arithmetic)
@@ -153,7 +133,7 @@ private slots:
         const QByteArray progressive = progressiveJpeg(busyPicture(64, 64));
         QVERIFY(!whole.isEmpty() && !progressive.isEmpty());
         QTest::newRow("cut after two thirds") << whole.left(whole.size() * 2 / 3);
-        QTest::newRow("cut right after the scan header") << whole.left(markerAt(whole, 0xDA) + 20);
+        QTest::newRow("cut right after the scan header") << whole.left(JpegFixtures::MarkerAt(whole, 0xDA) + 20);
         QTest::newRow("progressive, cut after half") << progressive.left(progressive.size() / 2);
         QByteArray marker = whole;
         marker.replace(whole.size() / 2, 2, QByteArray("\xFF\xD9", 2));
